@@ -1,0 +1,134 @@
+#include "app/app.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <memory>
+
+#include "app/title_scene.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/platform/null/null_platform.h"
+#include "engine/platform/quit_signal.h"
+#include "engine/platform/sdl/sdl_offscreen_renderer.h"
+#include "engine/platform/sdl/sdl_window_platform.h"
+#include "engine/util/log.h"
+#include "engine/util/random.h"
+
+namespace tessera {
+
+namespace {
+
+constexpr double kDefaultHeadlessSeconds = 5.0;
+
+// A headless run must not leave files behind unless it was given a folder to keep.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tessera-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) path_ = made;
+    }
+    ~TemporaryFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options, bool& windowed) {
+    windowed = false;
+    if (!options.headless && engine::SdlWindowPlatform::DisplayAvailable()) {
+        if (auto window = engine::SdlWindowPlatform::Create()) {
+            windowed = true;
+            return window;
+        }
+        engine::Log::Warning("[App] no window could be opened; running headless");
+    }
+    engine::InstallQuitSignalHandlers();
+    std::unique_ptr<engine::Renderer> renderer;
+    if (options.screenshot) {
+        renderer = engine::MakeOffscreenRenderer(1280, 720);
+        if (!renderer) engine::Log::Error("[App] no offscreen renderer: the screenshot will fail");
+    }
+    return std::make_unique<engine::NullPlatform>(engine::NullPlatform::Options{},
+                                                  std::move(renderer));
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options) {
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.logFile && !engine::Log::OpenFile(*options.logFile)) {
+        std::cerr << "tessera: cannot open log file '" << options.logFile->string() << "'\n";
+        return 2;
+    }
+
+    bool windowed = false;
+    std::unique_ptr<engine::Platform> platform = MakePlatform(options, windowed);
+
+    uint32_t seed = options.seed ? *options.seed
+                    : windowed   ? static_cast<uint32_t>(std::time(nullptr))
+                                 : 1u;
+    engine::Random::InitState(seed);
+
+    TemporaryFolder scratch;
+    std::filesystem::path dataDir;
+    if (options.dataDir) {
+        dataDir = *options.dataDir;
+    } else if (!windowed) {
+        dataDir = scratch.path();
+    }
+
+    int exitCode = 0;
+    {
+        engine::Runtime runtime(*platform);
+        RegisterTitleScene(runtime);
+        runtime.LoadScene(kTitleSceneName);
+
+        engine::RunLimits limits;
+        if (options.frames) limits.maxFrames = *options.frames;
+        if (options.seconds) limits.maxSeconds = *options.seconds;
+        if (!windowed && !options.frames && !options.seconds)
+            limits.maxSeconds = kDefaultHeadlessSeconds;
+
+        int64_t frames = 0;
+        if (options.screenshot) {
+            // The picture is of the last frame of the run.
+            if (limits.maxFrames > 0) limits.maxFrames -= 1;
+            frames = runtime.Run(limits);
+            if (!runtime.quitRequested()) {
+                runtime.RequestScreenshot(*options.screenshot);
+                runtime.RunFrame();
+                ++frames;
+            }
+            if (!runtime.lastScreenshotOk()) {
+                engine::Log::Error("[App] screenshot '", options.screenshot->string(),
+                                   "' was not written");
+                exitCode = 1;
+            }
+        } else {
+            frames = runtime.Run(limits);
+        }
+        std::string sceneName = runtime.activeScene().name();
+        runtime.Shutdown();
+
+        if (!windowed) {
+            std::printf("tessera: headless run of %lld frames, %.2f s of game time, seed %u, scene '%s'\n",
+                        static_cast<long long>(frames), engine::Time::unscaledTime(), seed,
+                        sceneName.c_str());
+        }
+    }
+    (void)dataDir;
+    engine::Log::CloseFile();
+    return exitCode;
+}
+
+}  // namespace tessera

@@ -1,0 +1,96 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace tessera {
+
+namespace {
+
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: tessera [options]\n"
+           "  (no options)        play in a window; without a display, a headless run\n"
+           "  --headless          run without a window on a fixed 1/64 s step\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time (default 5 when headless)\n"
+           "  --seed N            seed of the random source (0..4294967295)\n"
+           "  --data-dir DIR      folder for saves and settings (headless: a temporary folder)\n"
+           "  --log FILE          also write the log to FILE\n"
+           "  --screenshot FILE   write a PNG of the last frame (needs --frames or --seconds)\n"
+           "  --help              show this text\n";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine result;
+    AppOptions& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            int64_t n = 0;
+            if (!value(v)) return fail("--frames needs a number of frames");
+            if (!ParseWhole(v, n) || n < 0)
+                return fail("--frames expects a whole number of at least 0, got '" + v + "'");
+            o.frames = n;
+        } else if (arg == "--seconds") {
+            double s = 0;
+            if (!value(v)) return fail("--seconds needs a number of seconds");
+            if (!ParseSeconds(v, s) || s < 0)
+                return fail("--seconds expects a number of at least 0, got '" + v + "'");
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            uint32_t seed = 0;
+            if (!value(v)) return fail("--seed needs a number");
+            if (!ParseWhole(v, seed))
+                return fail("--seed expects a whole number from 0 to 4294967295, got '" + v + "'");
+            o.seed = seed;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return fail("--data-dir needs a folder");
+            o.dataDir = v;
+        } else if (arg == "--log") {
+            if (!value(v)) return fail("--log needs a file");
+            o.logFile = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return fail("--screenshot needs a file");
+            o.screenshot = v;
+        } else {
+            return fail("unknown option '" + arg + "'");
+        }
+    }
+    if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+    if (o.screenshot && !o.frames && !o.seconds)
+        return fail("--screenshot needs --frames or --seconds to know which frame to keep");
+    return result;
+}
+
+}  // namespace tessera

@@ -1,0 +1,131 @@
+#include "engine/core/transform.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/util/log.h"
+
+namespace engine {
+
+namespace {
+
+Vec3 Rotate(Vec3 v, float degrees) {
+    if (degrees == 0) return v;
+    float rad = degrees * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(rad), s = std::sin(rad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+
+}  // namespace
+
+Transform* Transform::parent() const {
+    return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
+}
+
+Vec3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const {
+    Transform* p = parent();
+    return p ? p->rotation() + localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+    Transform* p = parent();
+    localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+}
+
+Vec3 Transform::lossyScale() const {
+    Transform* p = parent();
+    return p ? Vec3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return position() + Rotate(Vec3::Scale(lossyScale(), local), rotation());
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 unrotated = Rotate(world - position(), -rotation());
+    Vec3 s = lossyScale();
+    return {SafeDivide(unrotated.x, s.x), SafeDivide(unrotated.y, s.y), SafeDivide(unrotated.z, s.z)};
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& self = *owner_;
+    GameObject* target = newParent ? &newParent->gameObject() : nullptr;
+    if (target == self.parent_) return;
+    for (GameObject* p = target; p; p = p->parent_) {
+        if (p == &self) {
+            Log::Error("[Transform] cannot parent '", self.name(), "' under its own descendant '",
+                       target->name(), "'");
+            return;
+        }
+    }
+
+    Vec3 worldPos = position();
+    float worldRot = rotation();
+    Vec3 worldScale = lossyScale();
+
+    auto& from = self.parent_ ? self.parent_->children_ : self.scene_->roots_;
+    std::unique_ptr<GameObject> owned;
+    for (auto it = from.begin(); it != from.end(); ++it) {
+        if (it->get() == &self) {
+            owned = std::move(*it);
+            from.erase(it);
+            break;
+        }
+    }
+    if (!owned) return;
+
+    Scene* scene = target ? target->scene_ : self.scene_;
+    auto& to = target ? target->children_ : scene->roots_;
+    to.push_back(std::move(owned));
+    self.parent_ = target;
+    std::vector<GameObject*> subtree;
+    self.CollectSubtree(subtree);
+    for (GameObject* o : subtree) o->scene_ = scene;
+
+    if (worldPositionStays) {
+        Transform* p = parent();
+        Vec3 parentScale = p ? p->lossyScale() : Vec3::One();
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        localScale_ = {SafeDivide(worldScale.x, parentScale.x),
+                       SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)};
+    }
+    self.RefreshActiveInHierarchy();
+}
+
+size_t Transform::childCount() const { return owner_->children().size(); }
+
+Transform* Transform::GetChild(size_t index) const {
+    auto kids = owner_->children();
+    return index < kids.size() ? &kids[index]->transform_ : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const GameObject* node = owner_;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view step = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (step.empty()) continue;
+        node = node->FindChild(step);
+        if (!node) return nullptr;
+    }
+    return const_cast<Transform*>(&node->transform_);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "engine/math/color.h"
+#include "engine/math/vec.h"
+
+namespace engine {
+
+enum class TextAlign : uint8_t { Left, Center, Right };
+
+// Immediate drawing in screen pixels: origin top left, y growing downward.
+// The SDL backend draws for real (onto a window or an offscreen surface); the null
+// backend records every call so tests can read what would have been drawn.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual Int2 Size() const = 0;
+    virtual void Clear(Color color) = 0;
+    virtual void FillRect(Rect rect, Color color) = 0;
+    virtual void DrawRect(Rect rect, Color color) = 0;
+    virtual void FillCircle(Vec2 center, float radius, Color color) = 0;
+    virtual void DrawCircle(Vec2 center, float radius, Color color) = 0;
+    virtual void DrawLine(Vec2 from, Vec2 to, Color color) = 0;
+    // A convex polygon, points in order.
+    virtual void FillPolygon(std::span<const Vec2> points, Color color) = 0;
+    // UTF-8 text, `position` is the top of the line at the alignment point.
+    virtual void DrawText(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
+                          TextAlign align = TextAlign::Left) = 0;
+    virtual Vec2 MeasureText(std::string_view utf8, float pixelHeight) = 0;
+
+    // Writes what has been drawn since the last Clear as a PNG. False (with a logged
+    // reason) when this renderer holds no pixels or the file cannot be written.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace engine
