@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/title_scene.h"
+#include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/platform/null/null_platform.h"
@@ -25,7 +26,7 @@ constexpr double kDefaultHeadlessSeconds = 5.0;
 
 // A headless run must not leave files behind unless it was given a folder to keep.
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tessera-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) path_ = made;
@@ -36,7 +37,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -80,12 +81,10 @@ int RunApp(const AppOptions& options) {
     engine::Random::InitState(seed);
 
     TemporaryFolder scratch;
-    std::filesystem::path dataDir;
-    if (options.dataDir) {
-        dataDir = *options.dataDir;
-    } else if (!windowed) {
-        dataDir = scratch.path();
-    }
+    std::filesystem::path dataDir = options.dataDir ? *options.dataDir
+                                    : windowed      ? engine::DefaultDataFolderPath()
+                                                    : scratch.path();
+    engine::Application::Configure(dataDir);
 
     int exitCode = 0;
     {
@@ -121,12 +120,13 @@ int RunApp(const AppOptions& options) {
         runtime.Shutdown();
 
         if (!windowed) {
-            std::printf("tessera: headless run of %lld frames, %.2f s of game time, seed %u, scene '%s'\n",
-                        static_cast<long long>(frames), engine::Time::unscaledTime(), seed,
-                        sceneName.c_str());
+            std::printf(
+                "tessera: headless run of %lld frames, %.2f s of game time, seed %u, scene '%s'\n",
+                static_cast<long long>(frames), engine::Time::unscaledTime(), seed,
+                sceneName.c_str());
         }
     }
-    (void)dataDir;
+    engine::Application::Reset();
     engine::Log::CloseFile();
     return exitCode;
 }

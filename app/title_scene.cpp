@@ -5,7 +5,7 @@ namespace tessera {
 namespace {
 
 class TitleCard : public engine::Component {
-protected:
+  protected:
     void OnEnable() override {
         engine::Runtime& runtime = engine::Runtime::Current();
         drawHook_ = runtime.AddFrameHook(engine::FramePhase::Draw, [this] { Draw(); });
@@ -20,7 +20,7 @@ protected:
         runtime.onPlatformEvent.Remove(keyHandler_);
     }
 
-private:
+  private:
     void Draw() {
         engine::Renderer& r = engine::Runtime::Current().platform().GetRenderer();
         engine::Int2 size = r.Size();

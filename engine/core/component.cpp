@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return alive() && enabled_ && gameObject_->activeInHierarchy();
@@ -53,6 +55,8 @@ void Component::StopRoutine(const RoutineHandle& handle) {
     copy.Stop();
 }
 
-void Component::StopAllRoutines() { Runtime::Current().routines().StopAllOf(this); }
+void Component::StopAllRoutines() {
+    Runtime::Current().routines().StopAllOf(this);
+}
 
 }  // namespace engine

@@ -36,7 +36,7 @@ class Runtime;
 // Routines started here stop when this component is destroyed or its object is
 // deactivated; disabling the component alone does not stop them.
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -56,7 +56,7 @@ public:
     // The order in which components were created across the runtime.
     uint64_t creationIndex() const { return creationIndex_; }
 
-protected:
+  protected:
     Component() = default;
 
     virtual void Awake() {}
@@ -70,7 +70,7 @@ protected:
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     friend class RoutineScheduler;

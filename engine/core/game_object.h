@@ -19,7 +19,7 @@ class Runtime;
 // Objects are created through the runtime (CreateGameObject, Instantiate) and owned by
 // their scene or their parent; other objects hold them through Ref<GameObject>.
 class GameObject final : public Object {
-public:
+  public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
@@ -64,7 +64,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Runtime;
     friend class Transform;
     friend class Component;

@@ -17,7 +17,7 @@ struct LifeState {
 // Base of everything that lives in a scene and can be destroyed: game objects and
 // components. Liveness ends at Destroy; memory ends at the end of that frame.
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<LifeState>()) {}
     virtual ~Object() { life_->freed = true; }
     Object(const Object&) = delete;
@@ -26,10 +26,10 @@ public:
     bool alive() const { return life_->alive; }
     const std::shared_ptr<LifeState>& life() const { return life_; }
 
-protected:
+  protected:
     void MarkDead() { life_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<LifeState> life_;
 };
 
@@ -38,14 +38,14 @@ private:
 // game code expects when it asks "is my target still there".
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object), life_(object ? object->life() : nullptr) {}
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : ptr_(other.ptr_), life_(other.life_) {}
 
     T* get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
     T* operator->() const {
@@ -70,7 +70,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     T* ptr_ = nullptr;

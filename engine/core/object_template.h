@@ -11,7 +11,7 @@ class GameObject;
 // children of one kind of object. Templates are assets, never scene objects: finding
 // components in the scenes never sees them. Runtime::Instantiate builds an instance.
 class ObjectTemplate {
-public:
+  public:
     using Build = std::function<void(GameObject&)>;
 
     ObjectTemplate() = default;
@@ -25,7 +25,7 @@ public:
         if (build_) build_(object);
     }
 
-private:
+  private:
     std::string name_;
     Build build_;
     bool active_ = true;

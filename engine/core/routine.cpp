@@ -16,7 +16,6 @@ RoutineRecord& RecordOf(Routine::Handle caller) {
     return *caller.promise().record;
 }
 
-
 }  // namespace
 
 // ---- waits -------------------------------------------------------------------------
@@ -52,7 +51,9 @@ void RoutineHandle::Stop() {
     if (auto r = record_.lock(); r && !r->Ended()) r->scheduler->Stop(r);
 }
 
-bool RoutineHandle::Awaiter::await_ready() const noexcept { return !target || target->Ended(); }
+bool RoutineHandle::Awaiter::await_ready() const noexcept {
+    return !target || target->Ended();
+}
 
 void RoutineHandle::Awaiter::await_suspend(Routine::Handle caller) {
     RoutineRecord& waiter = RecordOf(caller);
@@ -64,7 +65,9 @@ void RoutineHandle::Awaiter::await_suspend(Routine::Handle caller) {
 
 // ---- scheduler -----------------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 std::shared_ptr<RoutineRecord> RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
@@ -162,12 +165,14 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
     std::vector<std::shared_ptr<RoutineRecord>> mine;
     for (const auto& r : records_)
         if (r->owner == owner && !r->Ended()) mine.push_back(r);
-    for (const auto& r : mine) MarkStopped(r);
+    for (const auto& r : mine)
+        MarkStopped(r);
 }
 
 void RoutineScheduler::StopAll() {
     auto all = records_;
-    for (const auto& r : all) MarkStopped(r);
+    for (const auto& r : all)
+        MarkStopped(r);
     Compact();
 }
 

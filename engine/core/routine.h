@@ -32,7 +32,7 @@ struct RoutineRecord;
 // references to locals of the caller, and prefer member functions over lambdas with
 // captures (a lambda's captures die with the lambda object, not with the routine).
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineRecord* record = nullptr;
         std::exception_ptr error;
@@ -66,7 +66,7 @@ public:
     struct NestedAwaiter;
     NestedAwaiter operator co_await() &&;
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -85,7 +85,7 @@ inline Routine::NestedAwaiter Routine::operator co_await() && {
 
 // A weak handle to a started routine. Awaiting it waits until it ends or is stopped.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineRecord> record) : record_(std::move(record)) {}
 
@@ -105,7 +105,7 @@ public:
     };
     Awaiter operator co_await() const { return Awaiter{record_.lock()}; }
 
-private:
+  private:
     std::weak_ptr<RoutineRecord> record_;
 };
 
@@ -128,9 +128,9 @@ struct RoutineRecord : std::enable_shared_from_this<RoutineRecord> {
     std::shared_ptr<const LifeState> ownerLife;
 
     WaitKind wait = WaitKind::None;
-    int64_t waitFrame = 0;   // frame in which the current wait began
-    float waitSeconds = 0;   // target of a seconds wait
-    float waited = 0;        // time accumulated towards it
+    int64_t waitFrame = 0;  // frame in which the current wait began
+    float waitSeconds = 0;  // target of a seconds wait
+    float waited = 0;       // time accumulated towards it
     std::function<bool()> predicate;
     bool predicateValue = true;  // WaitUntil resumes on true, WaitWhile on false
     std::shared_ptr<RoutineRecord> awaited;
@@ -157,7 +157,9 @@ struct WaitAwaiter {
 };
 
 // Resumes in the next frame.
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}, true}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0, {}, true};
+}
 // Resumes in the first later frame whose accumulated scaled time reaches `seconds`
 // (zero or less: the next frame).
 inline WaitAwaiter WaitForSeconds(float seconds) {
@@ -168,7 +170,9 @@ inline WaitAwaiter WaitForSecondsRealtime(float seconds) {
     return {WaitKind::UnscaledSeconds, seconds, {}, true};
 }
 // Resumes after LateUpdate of the current frame, before the frame is drawn.
-inline WaitAwaiter WaitForEndOfFrame() { return {WaitKind::EndOfFrame, 0, {}, true}; }
+inline WaitAwaiter WaitForEndOfFrame() {
+    return {WaitKind::EndOfFrame, 0, {}, true};
+}
 // Checks the predicate once a frame from the next frame on; resumes when it holds.
 inline WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {WaitKind::Predicate, 0, std::move(predicate), true};
@@ -180,7 +184,7 @@ inline WaitAwaiter WaitWhile(std::function<bool()> predicate) {
 // Runs every started routine of a runtime. Routines woken in the same pass resume in
 // the order they were started; a routine that ends wakes its awaiters at once.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -200,7 +204,7 @@ public:
 
     size_t ActiveCount() const;
 
-private:
+  private:
     friend struct WaitAwaiter;
     friend struct Routine::NestedAwaiter;
     friend class RoutineHandle;

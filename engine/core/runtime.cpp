@@ -18,7 +18,8 @@ Runtime::Runtime(Platform& platform) : platform_(&platform) {
 
 Runtime::~Runtime() {
     Shutdown();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
+        services_.erase(*it);
     if (current_ == this) current_ = previous_;
 }
 
@@ -27,7 +28,9 @@ Runtime& Runtime::Current() {
     return *current_;
 }
 
-Runtime* Runtime::TryCurrent() { return current_; }
+Runtime* Runtime::TryCurrent() {
+    return current_;
+}
 
 // ---- objects ---------------------------------------------------------------------------
 
@@ -66,7 +69,8 @@ void Runtime::Destroy(GameObject& root) {
 void Runtime::DestroyTree(GameObject& root) {
     std::vector<GameObject*> subtree;
     root.CollectSubtree(subtree);
-    for (GameObject* o : subtree) o->destroying_ = true;
+    for (GameObject* o : subtree)
+        o->destroying_ = true;
     // Every OnDisable of the tree, then every OnDestroy, each parent before its children.
     for (GameObject* o : subtree) {
         if (!o->activeInHierarchy_) continue;
@@ -106,7 +110,8 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
     if (root->parent_) {
         Log::Warning("[Scene] DontDestroyOnLoad applies to root objects; keeping the root of '",
                      object.name(), "'");
-        while (root->parent_) root = root->parent_;
+        while (root->parent_)
+            root = root->parent_;
     }
     Scene& kept = KeptScene();
     if (root->scene_ == &kept) return;
@@ -119,7 +124,8 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
     }
     std::vector<GameObject*> subtree;
     root->CollectSubtree(subtree);
-    for (GameObject* o : subtree) o->scene_ = &kept;
+    for (GameObject* o : subtree)
+        o->scene_ = &kept;
 }
 
 Scene& Runtime::KeptScene() {
@@ -167,7 +173,9 @@ void Runtime::RegisterScene(std::string name, SceneBuilder builder) {
     sceneBuilders_[std::move(name)] = std::move(builder);
 }
 
-bool Runtime::HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+bool Runtime::HasScene(const std::string& name) const {
+    return sceneBuilders_.count(name) > 0;
+}
 
 std::vector<Scene*> Runtime::loadedScenes() const {
     std::vector<Scene*> out{activeScene_};
@@ -223,7 +231,8 @@ void Runtime::ProcessSceneLoads() {
 
 void Runtime::PerformSceneLoad(const std::string& name) {
     SceneBuilder builder = sceneBuilders_.at(name);
-    for (GameObject* root : activeScene_->GetRootGameObjects()) Destroy(*root);
+    for (GameObject* root : activeScene_->GetRootGameObjects())
+        Destroy(*root);
     FreeDestroyed();
     activeSceneOwned_ = std::make_unique<Scene>(name);
     activeScene_ = activeSceneOwned_.get();
@@ -253,7 +262,8 @@ void Runtime::RunHooks(FramePhase phase) {
     for (const Hook& h : hooks_)
         if (h.phase == phase) ids.push_back(h.id);
     for (HookId id : ids) {
-        auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+        auto it =
+            std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
         if (it != hooks_.end()) {
             auto run = it->run;
             run();
@@ -344,7 +354,9 @@ void Runtime::Draw() {
     platform_->Present();
 }
 
-void Runtime::RequestScreenshot(std::filesystem::path file) { screenshotFile_ = std::move(file); }
+void Runtime::RequestScreenshot(std::filesystem::path file) {
+    screenshotFile_ = std::move(file);
+}
 
 void Runtime::RunFrame() {
     if (shutDown_) return;
@@ -388,9 +400,11 @@ void Runtime::Shutdown() {
         if (c.awoken_) c.OnApplicationQuit();
     });
     quitting_ = true;
-    for (GameObject* root : activeScene_->GetRootGameObjects()) Destroy(*root);
+    for (GameObject* root : activeScene_->GetRootGameObjects())
+        Destroy(*root);
     if (keptScene_)
-        for (GameObject* root : keptScene_->GetRootGameObjects()) Destroy(*root);
+        for (GameObject* root : keptScene_->GetRootGameObjects())
+            Destroy(*root);
     routines_.StopAll();
     FreeDestroyed();
 }
@@ -413,6 +427,8 @@ void Destroy(Component* component) {
     if (component) Runtime::Current().Destroy(*component);
 }
 
-void DontDestroyOnLoad(GameObject& object) { Runtime::Current().DontDestroyOnLoad(object); }
+void DontDestroyOnLoad(GameObject& object) {
+    Runtime::Current().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

@@ -30,13 +30,13 @@ enum class FramePhase : uint8_t {
 
 // Services live as long as the runtime and are created on first use.
 class RuntimeService {
-public:
+  public:
     virtual ~RuntimeService() = default;
 };
 
 struct RunLimits {
-    int64_t maxFrames = -1;   // negative: no limit
-    double maxSeconds = -1;   // unscaled seconds; negative: no limit
+    int64_t maxFrames = -1;  // negative: no limit
+    double maxSeconds = -1;  // unscaled seconds; negative: no limit
 };
 
 enum class FindInactive : uint8_t { Exclude, Include };
@@ -55,7 +55,7 @@ enum class FindInactive : uint8_t { Exclude, Include };
 // One runtime is current at a time (the last constructed); the free functions below and
 // components reach it through Runtime::Current().
 class Runtime {
-public:
+  public:
     explicit Runtime(Platform& platform);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -134,7 +134,7 @@ public:
     template <class T>
     T* TryService() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

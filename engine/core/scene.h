@@ -12,7 +12,7 @@ class GameObject;
 // A loaded scene: the root objects it owns. Scenes are made by registered builder
 // functions (there is no editor); see Runtime::RegisterScene.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -22,7 +22,7 @@ public:
     // Root objects still alive, in creation order.
     std::vector<GameObject*> GetRootGameObjects() const;
 
-private:
+  private:
     friend class Runtime;
     friend class GameObject;
     friend class Transform;
@@ -36,13 +36,13 @@ using SceneBuilder = std::function<void(Scene&)>;
 // request and stays there while allowSceneActivation is false; once allowed, the scene
 // is activated at the end of a frame and isDone turns true.
 class SceneLoadOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
     const std::string& sceneName() const { return sceneName_; }
 
-private:
+  private:
     friend class Runtime;
     std::string sceneName_;
     float progress_ = 0;

@@ -47,7 +47,8 @@ Result<NodePlan> Plan(const Json& node, const ComponentFactory& factory, std::st
     plan.name = name->get<std::string>();
 
     if (auto a = node.find("active"); a != node.end()) {
-        if (!a->is_boolean()) return Error(At(source, Join(path, "active"), "expected true or false"));
+        if (!a->is_boolean())
+            return Error(At(source, Join(path, "active"), "expected true or false"));
         plan.active = a->get<bool>();
     }
     if (auto l = node.find("layer"); l != node.end()) {
@@ -70,7 +71,8 @@ Result<NodePlan> Plan(const Json& node, const ComponentFactory& factory, std::st
         plan.localPosition = {xyz[0], xyz[1], xyz[2]};
     }
     if (auto cs = node.find("components"); cs != node.end()) {
-        if (!cs->is_array()) return Error(At(source, Join(path, "components"), "expected an array"));
+        if (!cs->is_array())
+            return Error(At(source, Join(path, "components"), "expected an array"));
         for (size_t i = 0; i < cs->size(); ++i) {
             std::string cpath = Join(path, "components[" + std::to_string(i) + "]");
             const Json& c = (*cs)[i];
@@ -109,7 +111,8 @@ void BuildNode(const NodePlan& plan, GameObject& object, const std::string& sour
     for (const auto& [add, fields] : plan.components) {
         JsonReadReport report;
         add(object, fields, report);
-        for (const auto& w : report.warnings) Log::Warning("[Template] ", source, ": ", w);
+        for (const auto& w : report.warnings)
+            Log::Warning("[Template] ", source, ": ", w);
     }
     for (const NodePlan& childPlan : plan.children) {
         GameObject& child = CreateGameObject(childPlan.name, &object);
@@ -128,7 +131,8 @@ Result<ObjectTemplate> TemplateFromJson(const Json& document, const ComponentFac
     auto shared = std::make_shared<const NodePlan>(std::move(plan).value());
     std::string sourceName(source);
     return ObjectTemplate(
-        shared->name, [shared, sourceName](GameObject& root) { BuildNode(*shared, root, sourceName); },
+        shared->name,
+        [shared, sourceName](GameObject& root) { BuildNode(*shared, root, sourceName); },
         shared->active);
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 // The component kinds a template file may name, each with a way to add it to an object
 // and fill its fields from the file.
 class ComponentFactory {
-public:
+  public:
     // Adds the component to `object` and applies `fields` over its defaults.
     using Add = std::function<void(GameObject& object, const Json& fields, JsonReadReport& report)>;
     // Checks `fields` without a scene, at load time, so a bad file fails early.
@@ -46,7 +46,7 @@ public:
     };
     const Kind* Find(std::string_view typeName) const;
 
-private:
+  private:
     std::map<std::string, Kind, std::less<>> kinds_;
 };
 

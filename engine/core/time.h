@@ -19,7 +19,7 @@ struct TimeState {
 // unscaled time comes from the platform (a fixed step when headless), scaled time is
 // unscaled time x timeScale.
 class Time {
-public:
+  public:
     static float deltaTime() { return state_.deltaTime; }
     static float unscaledDeltaTime() { return state_.unscaledDeltaTime; }
     // Seconds of scaled time since the runtime started, up to the start of this frame.
@@ -41,7 +41,7 @@ public:
         state_.time += static_cast<double>(state_.deltaTime);
     }
 
-private:
+  private:
     static inline detail::TimeState state_{};
 };
 

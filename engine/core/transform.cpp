@@ -18,7 +18,9 @@ Vec3 Rotate(Vec3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 unrotated = Rotate(world - position(), -rotation());
     Vec3 s = lossyScale();
-    return {SafeDivide(unrotated.x, s.x), SafeDivide(unrotated.y, s.y), SafeDivide(unrotated.z, s.z)};
+    return {SafeDivide(unrotated.x, s.x), SafeDivide(unrotated.y, s.y),
+            SafeDivide(unrotated.z, s.z)};
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -94,7 +97,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self.parent_ = target;
     std::vector<GameObject*> subtree;
     self.CollectSubtree(subtree);
-    for (GameObject* o : subtree) o->scene_ = scene;
+    for (GameObject* o : subtree)
+        o->scene_ = scene;
 
     if (worldPositionStays) {
         Transform* p = parent();
@@ -108,7 +112,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self.RefreshActiveInHierarchy();
 }
 
-size_t Transform::childCount() const { return owner_->children().size(); }
+size_t Transform::childCount() const {
+    return owner_->children().size();
+}
 
 Transform* Transform::GetChild(size_t index) const {
     auto kids = owner_->children();

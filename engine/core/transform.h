@@ -11,7 +11,7 @@ class GameObject;
 // Position, rotation (degrees about z) and scale of a GameObject, local to its parent.
 // World values are derived from the parent chain on demand.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -44,7 +44,7 @@ public:
     // A descendant by path of child names ("Sprite", "Body/Shadow"); null when absent.
     Transform* Find(std::string_view path) const;
 
-private:
+  private:
     GameObject* owner_;
     Vec3 localPosition_;
     float localRotation_ = 0;

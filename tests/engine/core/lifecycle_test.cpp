@@ -12,10 +12,10 @@ namespace {
 std::vector<std::string> journal;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -28,10 +28,12 @@ protected:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause(true)" : "Pause(false)"); }
-    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus(true)" : "Focus(false)"); }
+    void OnApplicationFocus(bool focused) override {
+        Note(focused ? "Focus(true)" : "Focus(false)");
+    }
     void OnApplicationQuit() override { Note("Quit"); }
 
-private:
+  private:
     void Note(const std::string& hook) { journal.push_back(tag_ + "." + hook); }
     std::string tag_;
     int updates_ = 0;
@@ -39,7 +41,7 @@ private:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal.clear(); }
     NullPlatform platform;
     Runtime runtime{platform};
@@ -57,9 +59,9 @@ TEST_F(LifecycleTest, HooksRunInTheDocumentedOrder) {
     runtime.Destroy(go);
     runtime.Shutdown();
 
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
-                           "a.Pause(true)", "a.Focus(false)", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                                 "a.LateUpdate", "a.Pause(true)", "a.Focus(false)",
+                                                 "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, QuitNotifiesEveryoneBeforeTearDown) {
@@ -107,7 +109,7 @@ TEST_F(LifecycleTest, DisabledComponentStartsWhenEnabled) {
 
 // A component added while others update starts in the next frame, not this one.
 class Spawner : public Component {
-protected:
+  protected:
     void Update() override {
         if (!spawned_) {
             spawned_ = true;
@@ -133,9 +135,9 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrderAcrossObjects) {
     root.AddComponent<Recorder>("second");
     journal.clear();
     runtime.RunFrame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"first.Start", "second.Start", "first.Update",
-                                                 "second.Update", "first.LateUpdate",
-                                                 "second.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"first.Start", "second.Start", "first.Update",
+                                        "second.Update", "first.LateUpdate", "second.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyEndsLivenessAtOnceAndFreesAtFrameEnd) {

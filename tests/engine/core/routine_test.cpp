@@ -15,14 +15,15 @@ namespace {
 class Host : public Component {};
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     NullPlatform platform;  // 1/64 s per frame
     Runtime runtime{platform};
     Host& host = runtime.CreateGameObject("host").AddComponent<Host>();
     std::vector<std::string> log;
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.RunFrame();
+        for (int i = 0; i < n; ++i)
+            runtime.RunFrame();
     }
 };
 
@@ -177,7 +178,7 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
 }
 
 class SelfDeactivating : public Component {
-public:
+  public:
     std::vector<std::string>* out = nullptr;
     Routine Run() {
         out->push_back("before");

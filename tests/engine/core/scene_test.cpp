@@ -12,10 +12,12 @@ struct Marker : Component {
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        runtime.RegisterScene("A", [](Scene&) { CreateGameObject("inA").AddComponent<Marker>().value = 1; });
-        runtime.RegisterScene("B", [](Scene&) { CreateGameObject("inB").AddComponent<Marker>().value = 2; });
+        runtime.RegisterScene(
+            "A", [](Scene&) { CreateGameObject("inA").AddComponent<Marker>().value = 1; });
+        runtime.RegisterScene(
+            "B", [](Scene&) { CreateGameObject("inB").AddComponent<Marker>().value = 2; });
     }
     NullPlatform platform;
     Runtime runtime{platform};
@@ -62,7 +64,8 @@ TEST_F(SceneTest, UnknownSceneIsAnError) {
     LogCapture capture(LogCapture::Silent);
     EXPECT_FALSE(runtime.LoadScene("Nowhere"));
     EXPECT_EQ(runtime.LoadSceneAsync("Nowhere"), nullptr);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "[Scene] no scene named 'Nowhere' is registered"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Error, "[Scene] no scene named 'Nowhere' is registered"));
 }
 
 TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
@@ -70,7 +73,8 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     auto op = runtime.LoadSceneAsync("B");
     op->allowSceneActivation = false;
     EXPECT_FLOAT_EQ(op->progress(), 0);
-    for (int i = 0; i < 5; ++i) runtime.RunFrame();
+    for (int i = 0; i < 5; ++i)
+        runtime.RunFrame();
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(runtime.activeScene().name(), "A");

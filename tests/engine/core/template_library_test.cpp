@@ -15,7 +15,7 @@ struct Flicker : Component {
 struct Tag : Component {};
 
 class TemplateLibraryTest : public ::testing::Test {
-protected:
+  protected:
     TemplateLibraryTest() {
         factory.Register<Flicker>("Flicker");
         factory.Register<Tag>("Tag");

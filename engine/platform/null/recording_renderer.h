@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/renderer.h"
+
+namespace engine {
+
+// One recorded Renderer call. Only the fields its kind uses are set.
+struct DrawCommand {
+    enum class Kind : uint8_t {
+        Clear,        // color
+        FillRect,     // rect, color
+        DrawRect,     // rect, color
+        FillCircle,   // center, radius, color
+        DrawCircle,   // center, radius, color
+        Line,         // points {from, to}, color
+        FillPolygon,  // points, color
+        Text,         // text, position, pixelHeight, color, align
+    };
+
+    Kind kind = Kind::Clear;
+    Rect rect;
+    Color color;
+    std::vector<Vec2> points;
+    Vec2 center;
+    float radius = 0;
+    std::string text;
+    Vec2 position;
+    float pixelHeight = 0;
+    TextAlign align = TextAlign::Left;
+};
+
+// The headless renderer: draws nothing, remembers every call of the current frame so tests
+// can check what would have been on screen.
+class RecordingRenderer : public Renderer {
+  public:
+    explicit RecordingRenderer(Int2 size = {1280, 720}) : size_(size) {}
+
+    // Calls since the last Clear, the Clear itself first (calls before any Clear too).
+    const std::vector<DrawCommand>& Commands() const { return commands_; }
+    void SetSize(Int2 size) { size_ = size; }
+
+    // 0.6 x pixelHeight per code point of the longest line, pixelHeight per line ('\n'):
+    // deterministic and font-free; the SDL renderer falls back to it when no font exists.
+    static Vec2 EstimateTextSize(std::string_view utf8, float pixelHeight);
+
+    Int2 Size() const override { return size_; }
+    void Clear(Color color) override;
+    void FillRect(Rect rect, Color color) override;
+    void DrawRect(Rect rect, Color color) override;
+    void FillCircle(Vec2 center, float radius, Color color) override;
+    void DrawCircle(Vec2 center, float radius, Color color) override;
+    void DrawLine(Vec2 from, Vec2 to, Color color) override;
+    void FillPolygon(std::span<const Vec2> points, Color color) override;
+    void DrawText(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
+                  TextAlign align = TextAlign::Left) override;
+    // EstimateTextSize.
+    Vec2 MeasureText(std::string_view utf8, float pixelHeight) override;
+    // Always false: there are no pixels to write.
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+
+  private:
+    DrawCommand& Add(DrawCommand::Kind kind, Color color);
+
+    Int2 size_;
+    std::vector<DrawCommand> commands_;
+};
+
+}  // namespace engine

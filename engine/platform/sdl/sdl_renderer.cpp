@@ -1,0 +1,162 @@
+#include "engine/platform/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/util/log.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdlColor(Color color) {
+    auto byte = [](float c) { return Uint8(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Int2 SdlRenderer::Size() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+void SdlRenderer::SetDrawColor(Color color) {
+    SDL_Color c = ToSdlColor(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
+void SdlRenderer::Clear(Color color) {
+    SetDrawColor(color);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::FillRect(Rect rect, Color color) {
+    SetDrawColor(color);
+    SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DrawRect(Rect rect, Color color) {
+    SetDrawColor(color);
+    SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderDrawRectF(renderer_, &r);
+}
+
+void SdlRenderer::CirclePoints(Vec2 center, float radius, std::vector<SDL_FPoint>& out) const {
+    constexpr double kMaxError = 0.25;
+    int segments = 12;
+    if (double(radius) > kMaxError) {
+        const double step = std::acos(1.0 - kMaxError / double(radius));
+        segments = std::clamp(int(std::ceil(std::numbers::pi / step)), 12, 256);
+    }
+    out.clear();
+    for (int i = 0; i < segments; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / segments;
+        out.push_back({center.x + radius * float(std::cos(angle)),
+                       center.y + radius * float(std::sin(angle))});
+    }
+}
+
+void SdlRenderer::FillFan(SDL_FPoint hub, std::span<const SDL_FPoint> rim, Color color,
+                          bool closed) {
+    const SDL_Color c = ToSdlColor(color);
+    vertices_.clear();
+    indices_.clear();
+    vertices_.push_back({hub, c, {0, 0}});
+    for (SDL_FPoint p : rim)
+        vertices_.push_back({p, c, {0, 0}});
+    const int n = int(rim.size());
+    const int triangles = closed ? n : n - 1;
+    for (int i = 0; i < triangles; ++i) {
+        indices_.push_back(0);
+        indices_.push_back(1 + i);
+        indices_.push_back(1 + (i + 1) % n);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+}
+
+void SdlRenderer::FillCircle(Vec2 center, float radius, Color color) {
+    if (!(radius > 0)) return;
+    CirclePoints(center, radius, points_);
+    FillFan({center.x, center.y}, points_, color, true);
+}
+
+void SdlRenderer::DrawCircle(Vec2 center, float radius, Color color) {
+    if (!(radius > 0)) return;
+    CirclePoints(center, radius, points_);
+    points_.push_back(points_.front());
+    SetDrawColor(color);
+    SDL_RenderDrawLinesF(renderer_, points_.data(), int(points_.size()));
+}
+
+void SdlRenderer::DrawLine(Vec2 from, Vec2 to, Color color) {
+    SetDrawColor(color);
+    SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
+}
+
+void SdlRenderer::FillPolygon(std::span<const Vec2> points, Color color) {
+    if (points.size() < 3) return;
+    points_.clear();
+    for (size_t i = 1; i < points.size(); ++i)
+        points_.push_back({points[i].x, points[i].y});
+    // A fan around the first corner covers a convex polygon with n - 2 triangles.
+    FillFan({points[0].x, points[0].y}, points_, color, false);
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
+                           TextAlign align) {
+    text_.Draw(utf8, position, pixelHeight, color, align);
+}
+
+Vec2 SdlRenderer::MeasureText(std::string_view utf8, float pixelHeight) {
+    return text_.Measure(utf8, pixelHeight);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    const Int2 size = Size();
+    if (size.x <= 0 || size.y <= 0) {
+        Log::Warning("[Renderer] Screenshot ", file.string(),
+                     " not written: the render target is empty");
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        Log::Warning("[Renderer] Screenshot ", file.string(), " not written: ", SDL_GetError());
+        return false;
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                             surface->pitch) != 0) {
+        Log::Warning("[Renderer] Screenshot ", file.string(),
+                     " not written: reading pixels failed: ", SDL_GetError());
+        return false;
+    }
+    // Window back buffers may carry undefined alpha; a screenshot is always opaque.
+    for (int y = 0; y < size.y; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              std::ptrdiff_t(y) * surface->pitch);
+        for (int x = 0; x < size.x; ++x)
+            row[x] |= 0xFF000000u;
+    }
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        Log::Warning("[Renderer] Screenshot ", file.string(), " not written: ", IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

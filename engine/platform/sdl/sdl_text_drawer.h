@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/math/color.h"
+#include "engine/math/vec.h"
+#include "engine/platform/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Text for one SDL_Renderer through SDL_ttf. `pixelHeight` is the line height: each font is
+// sized so its line is that many pixels tall, and lines of multi-line text ('\n') are that far
+// apart. A string falls back to the Hangul font when the main font lacks one of its glyphs
+// and the Hangul font has them all. Rendered strings are cached as white textures and tinted
+// per draw, so text that stays on screen costs one copy a frame.
+class SdlTextDrawer {
+  public:
+    explicit SdlTextDrawer(SDL_Renderer* renderer);
+    ~SdlTextDrawer();
+    SdlTextDrawer(const SdlTextDrawer&) = delete;
+    SdlTextDrawer& operator=(const SdlTextDrawer&) = delete;
+
+    // False when no font file was found or SDL_ttf failed to start; text then draws nothing.
+    bool HasFont() const { return ready_; }
+
+    void Draw(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
+              TextAlign align);
+    Vec2 Measure(std::string_view utf8, float pixelHeight);
+
+  private:
+    enum class Face : uint8_t { Main, Hangul };
+
+    struct CachedLine {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t lastUse = 0;
+    };
+
+    TTF_Font* FontAt(Face face, int pixelHeight);
+    // The font `line` is drawn with at that height; null when none can be opened.
+    TTF_Font* FontForLine(std::string_view line, int pixelHeight);
+    const CachedLine* LineTexture(std::string_view line, int pixelHeight);
+    void EvictOldest();
+
+    SDL_Renderer* renderer_;
+    bool ttfStarted_ = false;
+    bool ready_ = false;
+    std::filesystem::path mainFile_;
+    std::filesystem::path hangulFile_;
+    std::map<int, TTF_Font*> fonts_[2];  // by face, then pixel height; null when opening failed
+    std::unordered_map<std::string, CachedLine> lines_;
+    uint64_t useCounter_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/util/atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+Error Failure(const std::string& what, const std::filesystem::path& file, int error) {
+    return Error(what + " " + file.string() + ": " + std::strerror(error));
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+// Makes the rename itself durable. Best effort: some file systems refuse to sync a
+// folder, and the data is already safe in the renamed file.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::filesystem::path AtomicTempPath(const std::filesystem::path& target) {
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    return temp;
+}
+
+Result<void> WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes) {
+    std::filesystem::path folder = target.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return Error("cannot create folder " + folder.string() + ": " + ec.message());
+    }
+
+    std::filesystem::path temp = AtomicTempPath(target);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Failure("cannot create", temp, errno);
+
+    // From here on the temporary file is ours to remove if anything goes wrong.
+    auto fail = [&](const std::string& what, const std::filesystem::path& file,
+                    int error) -> Result<void> {
+        ::unlink(temp.c_str());
+        return Failure(what, file, error);
+    };
+    if (!WriteAll(fd, bytes)) {
+        int error = errno;
+        ::close(fd);
+        return fail("cannot write", temp, error);
+    }
+    if (::fsync(fd) != 0) {
+        int error = errno;
+        ::close(fd);
+        return fail("cannot flush", temp, error);
+    }
+    if (::close(fd) != 0) return fail("cannot close", temp, errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace", target, errno);
+    SyncFolder(folder);
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace tessera {
+namespace {
+
+TEST(CommandLineTest, UnderstandsTheRunOptions) {
+    auto parsed = ParseCommandLine({"--headless", "--frames", "10", "--seed", "42", "--data-dir",
+                                    "/tmp/x", "--log", "run.log", "--screenshot", "out.png"});
+    ASSERT_EQ(parsed.error, "");
+    const AppOptions& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 10);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/x"));
+    EXPECT_EQ(o.logFile, std::filesystem::path("run.log"));
+    EXPECT_EQ(o.screenshot, std::filesystem::path("out.png"));
+
+    auto seconds = ParseCommandLine({"--headless", "--seconds", "2.5"});
+    ASSERT_EQ(seconds.error, "");
+    EXPECT_DOUBLE_EQ(*seconds.options.seconds, 2.5);
+}
+
+TEST(CommandLineTest, RejectsUnknownAndMalformedOptionsWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"--frames"}, "--frames needs a number of frames"},
+        {{"--frames", "ten"}, "--frames expects a whole number of at least 0, got 'ten'"},
+        {{"--frames", "-3"}, "--frames expects a whole number of at least 0, got '-3'"},
+        {{"--seconds", "1e999"}, "--seconds expects a number of at least 0, got '1e999'"},
+        {{"--seed", "4294967296"},
+         "--seed expects a whole number from 0 to 4294967295, got '4294967296'"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a folder"},
+        {{"--frames", "1", "--seconds", "1"}, "give --frames or --seconds, not both"},
+        {{"--screenshot", "a.png"},
+         "--screenshot needs --frames or --seconds to know which frame to keep"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
+}
+
+}  // namespace
+}  // namespace tessera
