@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,10 +8,14 @@
 #include <iostream>
 #include <memory>
 
+#include "app/demo_scene.h"
 #include "app/title_scene.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/input/input_action_set.h"
+#include "engine/input/input_system.h"
+#include "engine/input/replay_script.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/platform/quit_signal.h"
 #include "engine/platform/sdl/sdl_offscreen_renderer.h"
@@ -40,6 +45,35 @@ class TemporaryFolder {
   private:
     std::filesystem::path path_;
 };
+
+std::filesystem::path ContentRoot() {
+    if (const char* env = std::getenv("TESSERA_CONTENT_DIR"); env && *env) return env;
+    return TESSERA_CONTENT_DIR;
+}
+
+// The action maps every scene reads its input from.
+void LoadInputActions(engine::Runtime& runtime) {
+    std::filesystem::path file =
+        engine::Application::contentRoot() / "engine" / "input_actions.json";
+    auto actions = engine::InputActionSet::Load(file);
+    if (!actions) {
+        engine::Log::Error("[App] ", actions.error().message);
+        return;
+    }
+    actions.value().MoveInto(runtime.Service<engine::InputSystem>());
+}
+
+std::optional<std::string> FindSceneIgnoringCase(const engine::Runtime& runtime,
+                                                 const std::string& wanted) {
+    auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    for (const auto& name : runtime.sceneNames())
+        if (lower(name) == lower(wanted)) return name;
+    return std::nullopt;
+}
 
 std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options, bool& windowed) {
     windowed = false;
@@ -72,8 +106,20 @@ int RunApp(const AppOptions& options) {
         return 2;
     }
 
+    engine::Application::SetContentRoot(ContentRoot());
+    std::optional<engine::ReplayScript> replay;
+    if (options.replay) {
+        auto loaded = engine::ReplayScript::Load(*options.replay);
+        if (!loaded) {
+            std::cerr << "tessera: " << loaded.error().message << "\n";
+            return 2;
+        }
+        replay = std::move(loaded).value();
+    }
+
     bool windowed = false;
     std::unique_ptr<engine::Platform> platform = MakePlatform(options, windowed);
+    if (replay) replay->ScheduleOn(static_cast<engine::NullPlatform&>(*platform));
 
     uint32_t seed = options.seed ? *options.seed
                     : windowed   ? static_cast<uint32_t>(std::time(nullptr))
@@ -89,8 +135,22 @@ int RunApp(const AppOptions& options) {
     int exitCode = 0;
     {
         engine::Runtime runtime(*platform);
+        LoadInputActions(runtime);
         RegisterTitleScene(runtime);
-        runtime.LoadScene(kTitleSceneName);
+        RegisterDemoScene(runtime);
+        std::string firstScene = kTitleSceneName;
+        if (options.scene) {
+            auto found = FindSceneIgnoringCase(runtime, *options.scene);
+            if (!found) {
+                std::cerr << "tessera: no scene named '" << *options.scene << "'; scenes:";
+                for (const auto& name : runtime.sceneNames())
+                    std::cerr << " " << name;
+                std::cerr << "\n";
+                return 2;
+            }
+            firstScene = *found;
+        }
+        runtime.LoadScene(firstScene);
 
         engine::RunLimits limits;
         if (options.frames) limits.maxFrames = *options.frames;

@@ -33,6 +33,8 @@ std::string UsageText() {
            "  --data-dir DIR      folder for saves and settings (headless: a temporary folder)\n"
            "  --log FILE          also write the log to FILE\n"
            "  --screenshot FILE   write a PNG of the last frame (needs --frames or --seconds)\n"
+           "  --replay FILE       feed the timed input events of FILE (headless only)\n"
+           "  --scene NAME        open the named scene instead of the game (for designers)\n"
            "  --help              show this text\n";
 }
 
@@ -83,11 +85,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             if (!value(v)) return fail("--screenshot needs a file");
             o.screenshot = v;
+        } else if (arg == "--replay") {
+            if (!value(v)) return fail("--replay needs a file");
+            o.replay = v;
+        } else if (arg == "--scene") {
+            if (!value(v)) return fail("--scene needs a scene name");
+            o.scene = v;
         } else {
             return fail("unknown option '" + arg + "'");
         }
     }
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+    if (o.replay && !o.headless) return fail("--replay drives headless runs; add --headless");
     if (o.screenshot && !o.frames && !o.seconds)
         return fail("--screenshot needs --frames or --seconds to know which frame to keep");
     return result;

@@ -17,6 +17,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> logFile;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> replay;
+    std::optional<std::string> scene;
     bool help = false;
 };
 

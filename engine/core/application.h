@@ -27,6 +27,12 @@ class Application {
     // Writes the preference store if it changed; false when that write failed.
     static bool SavePreferences();
 
+    // Where the shipped content (data/) is read from; set by the app at start-up.
+    static void SetContentRoot(std::filesystem::path root) {
+        state().contentRoot = std::move(root);
+    }
+    static const std::filesystem::path& contentRoot() { return state().contentRoot; }
+
     static std::string version();
     static std::string platformName();
 
@@ -34,6 +40,7 @@ class Application {
     struct State {
         std::unique_ptr<DataFolder> folder;
         std::unique_ptr<Preferences> preferences;
+        std::filesystem::path contentRoot = "data";
     };
     static State& state();
 };

@@ -29,6 +29,11 @@ class GameObject final : public Object {
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
+    // A free-form label game code compares against ("Player"); empty by default.
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
     // Physics layer (0..31) used by the trigger pass.
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -75,6 +80,7 @@ class GameObject final : public Object {
     void CollectSubtree(std::vector<GameObject*>& out);
 
     std::string name_;
+    std::string tag_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;

@@ -177,6 +177,13 @@ bool Runtime::HasScene(const std::string& name) const {
     return sceneBuilders_.count(name) > 0;
 }
 
+std::vector<std::string> Runtime::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : sceneBuilders_)
+        names.push_back(name);
+    return names;
+}
+
 std::vector<Scene*> Runtime::loadedScenes() const {
     std::vector<Scene*> out{activeScene_};
     if (keptScene_) out.push_back(keptScene_.get());

@@ -88,6 +88,7 @@ class Runtime {
     // ---- scenes
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
+    std::vector<std::string> sceneNames() const;
     // Outside a frame the load happens at once; during a frame, at its end (step 6).
     bool LoadScene(const std::string& name);
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);

@@ -35,3 +35,29 @@ TEST(AppRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
 
 }  // namespace
 }  // namespace tessera
+
+namespace tessera {
+namespace {
+
+TEST(AppRunTest, AReplayDrivesTheRunAndABadReplayIsRefused) {
+    engine::testing::TempFolder temp;
+    engine::testing::WriteFileBytes(temp / "quit.replay", "0.25 key Escape down\n0.5 quit\n");
+    engine::testing::WriteFileBytes(temp / "bad.replay", "0.25 key Escape sideways\n");
+    AppOptions options;
+    options.headless = true;
+    options.seconds = 5;
+    options.dataDir = temp.Path();
+
+    options.replay = temp / "bad.replay";
+    EXPECT_EQ(RunApp(options), 2);
+
+    // Escape on the title quits; the run ends long before its five seconds.
+    options.replay = temp / "quit.replay";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunApp(options), 0);
+    std::string summary = testing::internal::GetCapturedStdout();
+    EXPECT_NE(summary.find("headless run of 17 frames"), std::string::npos) << summary;
+}
+
+}  // namespace
+}  // namespace tessera

@@ -1,0 +1,284 @@
+#include "engine/input/replay_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include "engine/platform/null/null_platform.h"
+#include "engine/util/read_file.h"
+
+namespace engine {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] >= 'A' && a[i] <= 'Z' ? char(a[i] - 'A' + 'a') : a[i];
+        char y = b[i] >= 'A' && b[i] <= 'Z' ? char(b[i] - 'A' + 'a') : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+// Only plain finite decimals: from_chars would also take "inf" and "nan".
+std::optional<double> ParseNumber(std::string_view word) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseInt(std::string_view word) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+std::string Quote(std::string_view word) {
+    return "'" + std::string(word) + "'";
+}
+
+// Reads the event words of one line (after the time); returns the problem, if any.
+class LineParser {
+  public:
+    explicit LineParser(std::vector<std::string_view> words) : words_(std::move(words)) {}
+
+    std::string Parse(PlatformEvent& out) {
+        std::string_view kind = words_[1];
+        if (EqualsIgnoringCase(kind, "key")) return ParseKey(out);
+        if (EqualsIgnoringCase(kind, "button")) return ParseButton(out);
+        if (EqualsIgnoringCase(kind, "axis")) return ParseAxis(out);
+        if (EqualsIgnoringCase(kind, "gamepad")) return ParseGamepad(out);
+        if (EqualsIgnoringCase(kind, "pointer")) return ParsePointer(out);
+        if (EqualsIgnoringCase(kind, "focus")) return ParseSwitch(out, PlatformEvent::Type::Focus);
+        if (EqualsIgnoringCase(kind, "pause")) return ParseSwitch(out, PlatformEvent::Type::Pause);
+        if (EqualsIgnoringCase(kind, "quit")) {
+            out = PlatformEvent::MakeQuit();
+            return NoMoreAfter(2);
+        }
+        return "unknown event " + Quote(kind) +
+               " (expected key, button, axis, gamepad, pointer, focus, pause or quit)";
+    }
+
+  private:
+    // The word at `index`, or null after writing what was expected into `error`.
+    const std::string_view* Need(size_t index, std::string_view what, std::string& error) {
+        if (index < words_.size()) return &words_[index];
+        error = "missing " + std::string(what) + " after '" + std::string(words_[index - 1]) + "'";
+        return nullptr;
+    }
+
+    std::string NoMoreAfter(size_t count) {
+        if (words_.size() <= count) return {};
+        return "unexpected " + Quote(words_[count]) + " after the " + std::string(words_[1]) +
+               " event";
+    }
+
+    // "down" or "up" at `index`.
+    std::string ParseDownUp(size_t index, bool& down) {
+        std::string error;
+        const std::string_view* word = Need(index, "down or up", error);
+        if (!word) return error;
+        if (EqualsIgnoringCase(*word, "down")) {
+            down = true;
+        } else if (EqualsIgnoringCase(*word, "up")) {
+            down = false;
+        } else {
+            return "expected down or up, got " + Quote(*word);
+        }
+        return NoMoreAfter(index + 1);
+    }
+
+    std::string ParseKey(PlatformEvent& out) {
+        std::string error;
+        const std::string_view* name = Need(2, "a key name", error);
+        if (!name) return error;
+        Key key = KeyFromName(*name);
+        if (key == Key::Unknown) return "unknown key " + Quote(*name);
+        bool down = false;
+        if (std::string problem = ParseDownUp(3, down); !problem.empty()) return problem;
+        out = PlatformEvent::MakeKey(key, down);
+        return {};
+    }
+
+    std::string ParseButton(PlatformEvent& out) {
+        std::string error;
+        const std::string_view* name = Need(2, "a gamepad button name", error);
+        if (!name) return error;
+        GamepadButton button;
+        if (!GamepadButtonFromName(*name, button)) return "unknown gamepad button " + Quote(*name);
+        bool down = false;
+        if (std::string problem = ParseDownUp(3, down); !problem.empty()) return problem;
+        out = PlatformEvent{};
+        out.type =
+            down ? PlatformEvent::Type::GamepadButtonDown : PlatformEvent::Type::GamepadButtonUp;
+        out.button = button;
+        return {};
+    }
+
+    std::string ParseAxis(PlatformEvent& out) {
+        std::string error;
+        const std::string_view* name = Need(2, "a gamepad axis name", error);
+        if (!name) return error;
+        GamepadAxis axis;
+        if (!GamepadAxisFromName(*name, axis)) return "unknown gamepad axis " + Quote(*name);
+        const std::string_view* valueWord = Need(3, "an axis value", error);
+        if (!valueWord) return error;
+        std::optional<double> value = ParseNumber(*valueWord);
+        if (!value) return "bad axis value " + Quote(*valueWord) + " (expected a number)";
+        if (*value < -1 || *value > 1)
+            return "axis value " + Quote(*valueWord) + " is outside -1..1";
+        out = PlatformEvent{};
+        out.type = PlatformEvent::Type::GamepadAxisMoved;
+        out.axis = axis;
+        out.value = float(*value);
+        return NoMoreAfter(4);
+    }
+
+    std::string ParseGamepad(PlatformEvent& out) {
+        std::string error;
+        const std::string_view* word = Need(2, "connected or disconnected", error);
+        if (!word) return error;
+        out = PlatformEvent{};
+        if (EqualsIgnoringCase(*word, "connected")) {
+            out.type = PlatformEvent::Type::GamepadConnected;
+        } else if (EqualsIgnoringCase(*word, "disconnected")) {
+            out.type = PlatformEvent::Type::GamepadDisconnected;
+        } else {
+            return "expected connected or disconnected, got " + Quote(*word);
+        }
+        return NoMoreAfter(3);
+    }
+
+    std::string ParsePointer(PlatformEvent& out) {
+        std::string error;
+        const std::string_view* word = Need(2, "down, up or move", error);
+        if (!word) return error;
+        out = PlatformEvent{};
+        if (EqualsIgnoringCase(*word, "down")) {
+            out.type = PlatformEvent::Type::PointerDown;
+        } else if (EqualsIgnoringCase(*word, "up")) {
+            out.type = PlatformEvent::Type::PointerUp;
+        } else if (EqualsIgnoringCase(*word, "move")) {
+            out.type = PlatformEvent::Type::PointerMove;
+        } else {
+            return "expected down, up or move, got " + Quote(*word);
+        }
+        const std::string_view* xWord = Need(3, "the pointer's x", error);
+        if (!xWord) return error;
+        const std::string_view* yWord = Need(4, "the pointer's y", error);
+        if (!yWord) return error;
+        std::optional<double> x = ParseNumber(*xWord);
+        std::optional<double> y = ParseNumber(*yWord);
+        if (!x) return "bad pointer x " + Quote(*xWord) + " (expected a number)";
+        if (!y) return "bad pointer y " + Quote(*yWord) + " (expected a number)";
+        out.position = Vec2(float(*x), float(*y));
+        if (words_.size() > 5) {
+            std::optional<int> id = ParseInt(words_[5]);
+            if (!id || *id < 0)
+                return "bad pointer id " + Quote(words_[5]) + " (expected a whole number >= 0)";
+            out.pointerId = *id;
+        }
+        return NoMoreAfter(6);
+    }
+
+    std::string ParseSwitch(PlatformEvent& out, PlatformEvent::Type type) {
+        std::string error;
+        const std::string_view* word = Need(2, "on or off", error);
+        if (!word) return error;
+        bool on = false;
+        if (EqualsIgnoringCase(*word, "on")) {
+            on = true;
+        } else if (!EqualsIgnoringCase(*word, "off")) {
+            return "expected on or off, got " + Quote(*word);
+        }
+        out = type == PlatformEvent::Type::Focus ? PlatformEvent::MakeFocus(on)
+                                                 : PlatformEvent::MakePause(on);
+        return NoMoreAfter(3);
+    }
+
+    std::vector<std::string_view> words_;
+};
+
+std::string FormatTime(double t) {
+    std::ostringstream out;
+    out << t;
+    return out.str();
+}
+
+}  // namespace
+
+Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view sourceName) {
+    ReplayScript script;
+    int lineNumber = 0;
+    int previousLine = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+
+        if (size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
+        std::vector<std::string_view> words = SplitWords(line);
+        if (words.empty()) continue;
+
+        auto fail = [&](const std::string& message) {
+            return Error(
+                std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + message,
+                ErrorKind::InvalidArgument);
+        };
+        std::optional<double> time = ParseNumber(words[0]);
+        if (!time) return fail("bad time " + Quote(words[0]) + " (expected seconds, e.g. 0.5)");
+        if (*time < 0) return fail("time " + Quote(words[0]) + " is negative");
+        if (!script.entries_.empty() && *time < script.entries_.back().time) {
+            return fail("time " + Quote(words[0]) + " is earlier than " +
+                        FormatTime(script.entries_.back().time) + " on line " +
+                        std::to_string(previousLine) + " (times must not decrease)");
+        }
+        if (words.size() < 2) return fail("missing event after the time");
+
+        Entry entry;
+        entry.time = *time;
+        entry.line = lineNumber;
+        if (std::string problem = LineParser(std::move(words)).Parse(entry.event); !problem.empty())
+            return fail(problem);
+        script.entries_.push_back(entry);
+        previousLine = lineNumber;
+    }
+    return script;
+}
+
+Result<ReplayScript> ReplayScript::Load(const std::filesystem::path& file) {
+    Result<std::string> text = ReadFile(file);
+    if (!text) return text.error();
+    return Parse(text.value(), file.string());
+}
+
+void ReplayScript::ScheduleOn(NullPlatform& platform) const {
+    for (const Entry& entry : entries_)
+        platform.QueueEvent(entry.time, entry.event);
+}
+
+}  // namespace engine
