@@ -10,6 +10,10 @@
 
 #include "app/demo_scene.h"
 #include "app/title_scene.h"
+#include "core/core_components.h"
+#include "core/data/prefab_library.h"
+#include "core/game_scene.h"
+#include "presentation/presentation_components.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -138,7 +142,11 @@ int RunApp(const AppOptions& options) {
         LoadInputActions(runtime);
         RegisterTitleScene(runtime);
         RegisterDemoScene(runtime);
-        std::string firstScene = kTitleSceneName;
+        engine::ComponentFactory& components = runtime.Service<PrefabLibrary>().factory();
+        RegisterCoreComponents(components);
+        RegisterPresentationComponents(components);
+        if (!RegisterGameScene(runtime)) return 2;
+        std::string firstScene = kGameSceneName;
         if (options.scene) {
             auto found = FindSceneIgnoringCase(runtime, *options.scene);
             if (!found) {

@@ -53,6 +53,7 @@ TEST(AppRunTest, AReplayDrivesTheRunAndABadReplayIsRefused) {
 
     // Escape on the title quits; the run ends long before its five seconds.
     options.replay = temp / "quit.replay";
+    options.scene = "Title";
     testing::internal::CaptureStdout();
     EXPECT_EQ(RunApp(options), 0);
     std::string summary = testing::internal::GetCapturedStdout();

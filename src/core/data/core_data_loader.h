@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/base_effect_database.h"
+#include "core/data/data_load_report.h"
+#include "engine/util/json_record.h"
+
+class Item;
+class ItemDatabase;
+class LootTableDatabase;
+class EnemyDatabase;
+class PlayerDatabase;
+class PrefabLibrary;
+
+// The databases the core's content files describe.
+struct CoreDatabases {
+    std::shared_ptr<ItemDatabase> items;
+    std::vector<EffectDatabaseMapping> effects;
+    std::shared_ptr<LootTableDatabase> lootTables;
+    std::shared_ptr<EnemyDatabase> enemies;
+    std::shared_ptr<PlayerDatabase> players;
+};
+
+// Reads the core's content files (their layout is in docs/data-formats.md). Template names
+// are resolved in the prefab library, so every template folder must be loaded first. A
+// problem is reported with its file, record and field and never stops the load: a record
+// without a usable id is skipped, a bad field keeps its default, a repeated id is kept in
+// its list with a warning (the lookups use the first).
+class CoreDataLoader {
+  public:
+    static constexpr const char* kItemsFile = "core/items.json";
+    static constexpr const char* kEffectsFile = "core/effects.json";
+    static constexpr const char* kLootTablesFile = "core/loot_tables.json";
+    static constexpr const char* kEnemiesFile = "core/enemies.json";
+    static constexpr const char* kPlayersFile = "core/players.json";
+
+    explicit CoreDataLoader(const PrefabLibrary& prefabs);
+
+    // Item records name their kind with "kind" (default "Item"); a layer whose items derive
+    // from Item registers its kind here so its records are built as that type.
+    using ItemMaker = std::function<std::shared_ptr<Item>()>;
+    void RegisterItemKind(std::string kind, ItemMaker make);
+
+    // Reads every file under `contentRoot`. A file that cannot be read or parsed is reported
+    // and leaves its database unset.
+    CoreDatabases Load(const std::filesystem::path& contentRoot, DataLoadReport& report) const;
+
+    // Each reads one parsed document; `source` names it in the report lines.
+    std::shared_ptr<ItemDatabase> ReadItems(const engine::Json& document, const std::string& source,
+                                            DataLoadReport& report) const;
+    std::vector<EffectDatabaseMapping> ReadEffects(const engine::Json& document,
+                                                   const std::string& source,
+                                                   DataLoadReport& report) const;
+    // Drops name items by id, found in `items` (which may be null: then every drop is
+    // reported unknown).
+    std::shared_ptr<LootTableDatabase> ReadLootTables(const engine::Json& document,
+                                                      const std::string& source,
+                                                      ItemDatabase* items,
+                                                      DataLoadReport& report) const;
+    std::shared_ptr<EnemyDatabase> ReadEnemies(const engine::Json& document,
+                                               const std::string& source,
+                                               DataLoadReport& report) const;
+    std::shared_ptr<PlayerDatabase> ReadPlayers(const engine::Json& document,
+                                                const std::string& source,
+                                                DataLoadReport& report) const;
+
+  private:
+    const PrefabLibrary& prefabs_;
+    std::map<std::string, ItemMaker, std::less<>> itemKinds_;
+};

@@ -1,0 +1,66 @@
+#include "core/data/data_manager.h"
+
+#include "core/data/core_data_loader.h"
+#include "core/data/enemy_database.h"
+#include "core/data/item_database.h"
+#include "core/data/loot_table_database.h"
+#include "core/data/player_database.h"
+#include "engine/util/log.h"
+
+void DataManager::DataCachingStart() {
+    engine::Log::Info("DataManager 초기화 시작.");
+
+    effectDatabaseLookup_.clear();
+    for (const EffectDatabaseMapping& mapping : effectDatabases) {
+        if (!mapping.database || effectDatabaseLookup_.contains(mapping.category)) continue;
+        mapping.database->Initialize();
+        effectDatabaseLookup_.emplace(mapping.category, mapping.database);
+    }
+
+    if (ItemDB) ItemDB->Initialize();
+    if (TileThemeDB) {
+        if (tileThemeInitializer_)
+            tileThemeInitializer_(*TileThemeDB);
+        else
+            engine::Log::Warning(
+                "[DataManager] TileThemeDB is set but no initializer is registered; its tables "
+                "are not built.");
+    }
+    if (LootDB) LootDB->Initialize();
+
+    featureDatabaseLookup_.clear();
+    for (const FeatureDatabaseMapping& mapping : featureDatabases) {
+        if (!mapping.database || featureDatabaseLookup_.contains(mapping.type)) continue;
+        mapping.database->Initialize();
+        featureDatabaseLookup_.emplace(mapping.type, mapping.database);
+    }
+}
+
+GridFeatureDatabase* DataManager::GetFeatureDB(GridFeatureType type) const {
+    auto it = featureDatabaseLookup_.find(type);
+    return it == featureDatabaseLookup_.end() ? nullptr : it->second.get();
+}
+
+BaseEffectDatabase* DataManager::GetEffectDB(EffectCategory category) const {
+    auto it = effectDatabaseLookup_.find(category);
+    return it == effectDatabaseLookup_.end() ? nullptr : it->second.get();
+}
+
+DataLoadReport DataManager::LoadCoreDatabases(const std::filesystem::path& contentRoot,
+                                              const PrefabLibrary& prefabs) {
+    DataLoadReport report;
+    UseCoreDatabases(CoreDataLoader(prefabs).Load(contentRoot, report));
+    return report;
+}
+
+void DataManager::UseCoreDatabases(CoreDatabases databases) {
+    ItemDB = std::move(databases.items);
+    effectDatabases = std::move(databases.effects);
+    LootDB = std::move(databases.lootTables);
+    EnemyDB = std::move(databases.enemies);
+    PlayerDB = std::move(databases.players);
+}
+
+void DataManager::SetTileThemeInitializer(TileThemeInitializer initializer) {
+    tileThemeInitializer_ = initializer;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/data/item.h"
+#include "core/data/loot_table_id.h"
+
+// One possible drop of a loot table and its weight.
+struct LootDrop {
+    std::shared_ptr<Item> item;
+    float weight = 0;
+};
+
+// One possible number of drops of a loot table and its weight.
+struct LootDropCount {
+    int count = 0;
+    float weight = 0;
+};
+
+// A weighted table of drops; the rolls belong to the blessings and items layer.
+class LootTable {
+  public:
+    virtual ~LootTable() = default;
+
+    LootTableID tableID = LootTableID::None;
+    // Weight of rolling nothing at all.
+    float emptyWeight = 0;
+    std::vector<LootDrop> drops;
+    // How many drops one roll gives; empty means none.
+    std::vector<LootDropCount> dropCounts;
+};

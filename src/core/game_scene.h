@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/runtime.h"
+
+// The game scene. Every layer's component kinds must be registered with the runtime's
+// PrefabLibrary factory first; this loads the core's templates and registers the scene
+// described in data/core/scenes/1.Game.json. False (with the reason logged) when the scene
+// file is missing or malformed.
+inline constexpr const char* kGameSceneName = "1.Game";
+bool RegisterGameScene(engine::Runtime& runtime);
