@@ -13,7 +13,10 @@
 #include "core/core_components.h"
 #include "core/data/prefab_library.h"
 #include "core/game_scene.h"
-#include "presentation/presentation_components.h"
+#include "core/save/cloud_backend.h"
+#include "core/save/game_cloud_save_adapter.h"
+#include "core/save/open_saving.h"
+#include "engine/backend/local/local_backend.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -26,6 +29,8 @@
 #include "engine/platform/sdl/sdl_window_platform.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
+#include "presentation/presentation_components.h"
+#include "server/game_server.h"
 
 namespace tessera {
 
@@ -158,6 +163,16 @@ int RunApp(const AppOptions& options) {
             }
             firstScene = *found;
         }
+        // Until a sign-in flow opens saving, the app does it before any scene: the game
+        // flow must find the save loaded when it boots.
+        OpenSaving(runtime);
+        // The player's cloud store: the local backend in the data folder, with the game's
+        // server functions, mirrored by the cloud save adapter.
+        auto backend = std::make_unique<engine::LocalBackend>(
+            runtime, engine::LocalBackendOptions{dataDir / engine::kLocalBackendFileName, 0});
+        server::InstallGameServer(*backend);
+        CloudBackend::Set(backend.get());
+        runtime.CreateGameObject("GameCloudSaveAdapter").AddComponent<GameCloudSaveAdapter>();
         runtime.LoadScene(firstScene);
 
         engine::RunLimits limits;
@@ -185,7 +200,10 @@ int RunApp(const AppOptions& options) {
             frames = runtime.Run(limits);
         }
         std::string sceneName = runtime.activeScene().name();
+        // The quit flush reaches the backend, so the backend outlives the shutdown.
         runtime.Shutdown();
+        CloudBackend::Set(nullptr);
+        backend.reset();
 
         if (!windowed) {
             std::printf(

@@ -10,6 +10,7 @@
 #include "core/flow/game_scene_bootstrapper.h"
 #include "core/haptics/haptic_picker_controller.h"
 #include "core/pool/object_pool_manager.h"
+#include "core/save/game_cloud_save_adapter.h"
 #include "core/save/save_load_data_manager.h"
 #include "core/settings/frame_setter.h"
 #include "engine/render/light/light_collider.h"
@@ -19,6 +20,7 @@
 void RegisterCoreComponents(engine::ComponentFactory& factory) {
     factory.Register<EventManager>("EventManager");
     factory.Register<SaveLoadDataManager>("SaveLoadDataManager");
+    factory.Register<GameCloudSaveAdapter>("GameCloudSaveAdapter");
     factory.Register<DataManager>("DataManager");
     factory.Register<ObjectPoolManager>("ObjectPoolManager");
     factory.Register<GameManager>("GameManager");

@@ -6,6 +6,7 @@
 #include "core/data/prefab_library.h"
 #include "core/event_manager.h"
 #include "core/pool/object_pool_manager.h"
+#include "core/save/game_cloud_save_adapter.h"
 #include "core/save/save_load_data_manager.h"
 #include "core/services/game_services.h"
 #include "core/settings/cheat_settings.h"
@@ -338,22 +339,23 @@ void GameManager::OnPlayerSpawned(Player& player) {
 }
 
 void GameManager::OnClick_FactoryReset() {
-    auto* cloud = Neighbour<ICloudSaveAdapter>();
+    GameCloudSaveAdapter* cloud = GameCloudSaveAdapter::Instance();
     if (!cloud) {
         Log::Error("[GameManager] factory reset failed: no cloud save adapter");
         return;
     }
-    cloud->FactoryResetOverwriteAsync(true, [](bool ok, std::string error) {
-        if (!ok) {
-            Log::Error("[GameManager] factory reset failed: ", error);
-            return;
-        }
-        if (engine::Application::isConfigured()) {
-            engine::Application::preferences().DeleteKey("save_etag");
-            engine::Application::SavePreferences();
-        }
-        Log::Info("Factory reset done.");
-    });
+    cloud->FactoryResetOverwriteAsync(true).OnComplete(
+        [](const engine::BackendResult<void>& result) {
+            if (!result) {
+                Log::Error("[GameManager] factory reset failed: ", result.error().message);
+                return;
+            }
+            if (engine::Application::isConfigured()) {
+                engine::Application::preferences().DeleteKey(GameCloudSaveAdapter::ETAG_PREFERENCE);
+                engine::Application::SavePreferences();
+            }
+            Log::Info("Factory reset done.");
+        });
 }
 
 // ---- play time -------------------------------------------------------------------------

@@ -106,15 +106,6 @@ class IAnalyticsEventManager {
                                std::optional<double> cloudsaveSyncMs) = 0;
 };
 
-class ICloudSaveAdapter {
-  public:
-    virtual ~ICloudSaveAdapter() = default;
-    // Overwrites the cloud copy with the default document and deletes the local save;
-    // `done(ok, error)` runs on the main thread when it finishes.
-    virtual void FactoryResetOverwriteAsync(bool deleteLocal,
-                                            std::function<void(bool, std::string)> done) = 0;
-};
-
 // ---- world: chapter, stage and rooms
 
 class IRoomController {

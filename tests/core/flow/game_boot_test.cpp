@@ -7,6 +7,7 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/game_scene_bootstrapper.h"
 #include "core/game_scene.h"
+#include "core/save/open_saving.h"
 #include "core/services/game_services.h"
 #include "engine/core/application.h"
 #include "engine/platform/null/null_platform.h"
@@ -63,6 +64,7 @@ class GameBootTest : public ::testing::Test {
 
 TEST_F(GameBootTest, AFreshBootBuildsTheLobbyThenLiftsSuppressionAndPlaysMusic) {
     ASSERT_TRUE(RegisterGameScene(runtime));
+    OpenSaving(runtime);
     runtime.LoadScene(kGameSceneName);
     runtime.CreateGameObject("neighbours").AddComponent<FakeNeighbours>();
     for (int i = 0; i < 4; ++i)
@@ -87,6 +89,7 @@ TEST_F(GameBootTest, AFreshBootBuildsTheLobbyThenLiftsSuppressionAndPlaysMusic) 
 
 TEST_F(GameBootTest, TheBootstrapperUncoversAfterItsLimitWhenTheWorldNeverComes) {
     ASSERT_TRUE(RegisterGameScene(runtime));
+    OpenSaving(runtime);
     runtime.LoadScene(kGameSceneName);
     auto* bootstrapper = runtime.FindFirstObjectByType<GameSceneBootstrapper>();
     ASSERT_NE(bootstrapper, nullptr);
@@ -102,6 +105,7 @@ TEST_F(GameBootTest, TheBootstrapperUncoversAfterItsLimitWhenTheWorldNeverComes)
 
 TEST_F(GameBootTest, GetCharacterByIndexOutsideTheListIsNothing) {
     ASSERT_TRUE(RegisterGameScene(runtime));
+    OpenSaving(runtime);
     runtime.LoadScene(kGameSceneName);
     GameManager* game = GameManager::Instance();
     ASSERT_NE(game, nullptr);

@@ -4,6 +4,7 @@
 #include "core/save/save_load_data_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/null/null_platform.h"
+#include "tests/core/save/save_test_support.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ class PlayTimeTest : public ::testing::Test {
   protected:
     PlayTimeTest() {
         save.InitializeFromLocal();
+        save.OnLocalSaved.Add([this](const GameSaveData&) { ++writes; });
         log.Clear();
     }
     void RunSeconds(double seconds) {
@@ -19,16 +21,19 @@ class PlayTimeTest : public ::testing::Test {
             runtime.RunFrame();
     }
 
+    save_test::ScopedDataFolder folder;
     engine::NullPlatform platform;
     engine::Runtime runtime{platform};
     engine::LogCapture log{engine::LogCapture::Silent};
     SaveLoadDataManager& save =
         runtime.CreateGameObject("save").AddComponent<SaveLoadDataManager>();
     GameManager& game = runtime.CreateGameObject("game").AddComponent<GameManager>();
+    int writes = 0;
 };
 
 // Seconds of play, then the app is paused: the flush writes the rounded seconds.
 int PlaySecondsAfterPause(double seconds) {
+    save_test::ScopedDataFolder folder;
     engine::NullPlatform platform;
     engine::Runtime runtime{platform};
     engine::LogCapture log{engine::LogCapture::Silent};
@@ -65,11 +70,13 @@ TEST_F(PlayTimeTest, CountsUnscaledTimeOnlyWhileNothingPauses) {
 TEST_F(PlayTimeTest, EveryFiveSecondsACheckpointOnlyWhenTheSecondsChanged) {
     RunSeconds(5);
     EXPECT_EQ(save.EnsureRuntime().playSeconds, 5);
-    EXPECT_EQ(save.checkpointsTaken(), 1);
 
-    // A later flush with the same rounded value asks for nothing.
-    game.FlushRunPlaytimeToRuntimeAndMaybeSave(false);
-    EXPECT_EQ(save.checkpointsTaken(), 1);
+    // A flush with the same rounded value asks for nothing, not even an immediate write.
+    game.FlushRunPlaytimeToRuntimeAndMaybeSave(true);
+    EXPECT_EQ(writes, 0);
+    // The five-second checkpoint was deferred: its write follows a quarter of a second later.
+    RunSeconds(0.5);
+    EXPECT_EQ(writes, 1);
 }
 
 }  // namespace

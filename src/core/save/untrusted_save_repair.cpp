@@ -1,0 +1,205 @@
+#include "core/save/untrusted_save_repair.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "core/save/player_identity.h"
+
+namespace {
+
+constexpr ChapterType kChapters[] = {
+    ChapterType::None,          ChapterType::Prison,          ChapterType::Library,
+    ChapterType::Sewer,         ChapterType::Training,        ChapterType::Kitchen,
+    ChapterType::ClockTower,    ChapterType::SanctuaryGarden, ChapterType::Ruins,
+    ChapterType::Cethedral,     ChapterType::Palace,          ChapterType::FrozenPalace,
+    ChapterType::BurningPalace, ChapterType::RadiantPalace,
+};
+
+bool IsDefinedChapter(ChapterType chapter) {
+    return std::find(std::begin(kChapters), std::end(kChapters), chapter) != std::end(kChapters);
+}
+
+template <NamedEnum E>
+bool IsDefined(E value) {
+    for (const auto& [entry, name] : EnumNames<E>::entries)
+        if (entry == value) return true;
+    return false;
+}
+
+template <class T>
+std::string Text(T value) {
+    if constexpr (std::is_enum_v<T>) {
+        return std::to_string(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    } else {
+        return std::to_string(value);
+    }
+}
+
+std::string Path(std::string_view parent, std::string_view key) {
+    return std::string(parent) + "." + std::string(key);
+}
+
+std::string Element(std::string_view list, size_t index) {
+    return std::string(list) + "[" + std::to_string(index) + "]";
+}
+
+class Repairs {
+  public:
+    explicit Repairs(RepairReport& report) : report_(report) {}
+
+    template <class T>
+    void Set(const std::string& path, T& field, T value) {
+        report_.repairs.push_back(path + ": " + Text(field) + " -> " + Text(value));
+        field = value;
+    }
+    void NotNegative(const std::string& path, int& field) {
+        if (field < 0) Set(path, field, 0);
+    }
+    void Finite(const std::string& path, float& field, float fallback) {
+        if (!std::isfinite(field)) Set(path, field, fallback);
+    }
+    void Volume(const std::string& path, float& field) {
+        Finite(path, field, 1.0f);
+        if (field < 0.0f || field > 1.0f) Set(path, field, std::clamp(field, 0.0f, 1.0f));
+    }
+    void Note(std::string line) { report_.repairs.push_back(std::move(line)); }
+
+  private:
+    RepairReport& report_;
+};
+
+void RepairStacks(std::string_view path, std::vector<SharedRecord<ItemStackSave>>& stacks,
+                  Repairs& repairs) {
+    for (size_t i = 0; i < stacks.size(); ++i) {
+        ItemStackSave& stack = *stacks[i];
+        std::string at = Element(path, i);
+        repairs.NotNegative(Path(at, "quantity"), stack.quantity);
+        for (size_t a = 0; a < stack.affixes.size(); ++a)
+            repairs.Finite(Path(Element(Path(at, "affixes"), a), "value"), stack.affixes[a].value,
+                           0.0f);
+    }
+}
+
+void RepairBlessing(const std::string& path, BlessSaveData& bless, Repairs& repairs) {
+    std::string tagsPath = Path(path, "activeTags");
+    std::vector<BlessTag> kept;
+    for (BlessTag tag : bless.activeTags) {
+        if (IsDefined(tag)) {
+            kept.push_back(tag);
+        } else {
+            repairs.Note(tagsPath + ": unknown tag " + Text(tag) + " dropped");
+        }
+    }
+    bless.activeTags = std::move(kept);
+    repairs.Finite(Path(path, "customStateValue"), bless.customStateValue, 0.0f);
+}
+
+void RepairPlayer(std::string_view path, PlayerSave& player, Repairs& repairs) {
+    size_t boardLength = player.bingoBoard.size();
+    size_t curseLength = player.cursedSlots.size();
+    if (FitBoardArrays(player)) {
+        if (boardLength != player.bingoBoard.size())
+            repairs.Note(Path(path, "bingoBoard") + ": " + std::to_string(boardLength) +
+                         " entries -> " + std::to_string(kBoardSlotCount));
+        if (curseLength != player.cursedSlots.size())
+            repairs.Note(Path(path, "cursedSlots") + ": " + std::to_string(curseLength) +
+                         " entries -> " + std::to_string(kBoardSlotCount));
+    }
+    int kind = static_cast<int>(player.playerType);
+    if (kind < static_cast<int>(PlayerType::Warrior) || kind > static_cast<int>(PlayerType::Archer))
+        repairs.Set(Path(path, "playerType"), player.playerType, NormalizePlayerType(player));
+    repairs.NotNegative(Path(path, "currentHp"), player.currentHp);
+    repairs.NotNegative(Path(path, "currentShield"), player.currentShield);
+    repairs.NotNegative(Path(path, "currentEnergy"), player.currentEnergy);
+    repairs.NotNegative(Path(path, "permanentStatPoints"), player.permanentStatPoints);
+    for (size_t i = 0; i < player.ownedBlessings.size(); ++i)
+        RepairBlessing(Element(Path(path, "ownedBlessings"), i), *player.ownedBlessings[i],
+                       repairs);
+}
+
+void RepairProgress(ProgressSave& progress, Repairs& repairs) {
+    if (!IsDefinedChapter(progress.currentChapter))
+        repairs.Set("progress.currentChapter", progress.currentChapter, ChapterType::Prison);
+    if (progress.linearChapterState) {
+        LinearChapterState& state = *progress.linearChapterState;
+        if (!IsDefinedChapter(state.chapterType))
+            repairs.Set("progress.linearChapterState.chapterType", state.chapterType,
+                        progress.currentChapter);
+        repairs.NotNegative("progress.linearChapterState.chapterOrderIndex",
+                            state.chapterOrderIndex);
+    }
+    if (progress.currentStageData) {
+        StageData& stage = *progress.currentStageData;
+        if (!IsDefined(stage.stageType))
+            repairs.Set("progress.currentStageData.stageType", stage.stageType, StageType::Lobby);
+        for (size_t i = 0; i < stage.roomSequence.size(); ++i) {
+            if (!IsDefinedRoomType(stage.roomSequence[i]))
+                repairs.Set(Element("progress.currentStageData.roomSequence", i),
+                            stage.roomSequence[i], RoomType::Empty);
+        }
+    }
+    for (size_t i = 0; i < progress.rooms.size(); ++i) {
+        RoomType& type = progress.rooms[i].type;
+        if (!IsDefinedRoomType(type))
+            repairs.Set(Path(Element("progress.rooms", i), "type"), type, RoomType::Empty);
+    }
+    std::vector<int> completed;
+    std::set<int> seen;
+    for (int index : progress.completedStageIndices) {
+        if (index < 0 || !seen.insert(index).second) {
+            repairs.Note("progress.completedStageIndices: " + std::to_string(index) + " dropped");
+            continue;
+        }
+        completed.push_back(index);
+    }
+    progress.completedStageIndices = std::move(completed);
+}
+
+void RepairInventory(InventorySave& inventory, Repairs& repairs) {
+    repairs.NotNegative("inventory.gold", inventory.gold);
+    repairs.NotNegative("inventory.keys", inventory.keys);
+    repairs.NotNegative("inventory.pickaxes", inventory.pickaxes);
+    RepairStacks("inventory.items", inventory.items, repairs);
+    RepairStacks("inventory.stones", inventory.stones, repairs);
+}
+
+void RepairMeta(MetaSave& meta, Repairs& repairs) {
+    repairs.Volume("meta.bgmVolume", meta.bgmVolume);
+    repairs.Volume("meta.sfxVolume", meta.sfxVolume);
+    repairs.NotNegative("meta.runCount", meta.runCount);
+    repairs.NotNegative("meta.deathCount", meta.deathCount);
+    for (size_t i = 0; i < meta.permanentLevels.size(); ++i)
+        repairs.NotNegative(Path(Element("meta.permanentLevels", i), "level"),
+                            meta.permanentLevels[i].level);
+    for (size_t i = 0; i < meta.pendingGrants.size(); ++i)
+        repairs.NotNegative(Path(Element("meta.pendingGrants", i), "quantity"),
+                            meta.pendingGrants[i].quantity);
+    repairs.NotNegative("meta.runtimeKarmaPoints", meta.runtimeKarmaPoints);
+    repairs.NotNegative("meta.runtimeKarmaGrade", meta.runtimeKarmaGrade);
+    repairs.NotNegative("meta.totalPlaySeconds", meta.totalPlaySeconds);
+    repairs.NotNegative("meta.runtimePlaySeconds", meta.runtimePlaySeconds);
+    repairs.NotNegative("meta.runtimeChapterLoop", meta.runtimeChapterLoop);
+}
+
+}  // namespace
+
+RepairReport RepairUntrustedValues(GameSaveData& data) {
+    RepairReport report;
+    Repairs repairs(report);
+    RepairProgress(data.progress, repairs);
+    // player2 is never filled and nothing reads it: what a file holds there is kept as read
+    // (and the blank record the writer puts there would otherwise be "repaired" every load).
+    RepairPlayer("player1", data.player1, repairs);
+    RepairInventory(data.inventory, repairs);
+    RepairMeta(data.meta, repairs);
+    return report;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/save/game_save_data.h"
+#include "core/save/save_repair.h"
+
+// The repairs a document from outside (the save file, a cloud import) needs on top of
+// ValidateAndRepair before game code may trust it. The reader keeps any number that fits
+// the field, so a hand-edited or damaged file can hold values no game code ever writes:
+//
+// - board and curse arrays of another length are padded or cut to 16 (FitBoardArrays);
+// - enumeration values outside their set: the current chapter becomes Prison, the chapter
+//   state's chapter the current chapter, the current stage's kind Lobby, a room kind of the
+//   room sequence or of a chosen room Empty, the player kind the one NormalizePlayerType
+//   reads (so a legacy id naming a kind still wins), and an unknown blessing tag is dropped
+//   from its blessing;
+// - negative counts become 0: gold, keys, pickaxes, stack quantities, grant quantities,
+//   upgrade levels, run and death counts, play seconds, run karma and chapter loop,
+//   vitals, the chapter order index; negative or repeated completed-stage indices are
+//   dropped;
+// - player2, which nothing reads, is left as read;
+// - a float that is not finite takes its created value (volumes 1, counters 0); volumes
+//   are kept within 0..1.
+//
+// Each change is one line of `repairs` naming the field's path, e.g.
+// "inventory.gold: -5 -> 0". Run it before ValidateAndRepair, whose repairs build on these.
+RepairReport RepairUntrustedValues(GameSaveData& data);
