@@ -7,6 +7,7 @@
 #include "core/save/game_save_data.h"
 #include "core/save/save_json.h"
 #include "core/save/save_repair.h"
+#include "core/save/untrusted_save_repair.h"
 #include "engine/util/log.h"
 
 namespace {
@@ -25,6 +26,7 @@ std::optional<std::string> CheckBoard(std::string_view who, const PlayerSave& pl
 
 // The part of loading that follows the read.
 std::optional<std::string> RepairAndFit(GameSaveData& data) {
+    RepairUntrustedValues(data);
     ValidateAndRepair(data);
     FitBoardArrays(data.player1);
     if (data.player2) FitBoardArrays(*data.player2);

@@ -203,7 +203,13 @@ bool SaveLoadDataManager::SaveGame() {
     // over the target when the rename fails: that copy could be torn.
     engine::Result<void> written = engine::Error("the document could not be serialized");
     try {
-        written = engine::WriteFileAtomic(savePath_, WriteGameSaveDataIndented(currentGameData_));
+        std::string text = WriteGameSaveDataIndented(currentGameData_);
+        // A file the next launch would refuse to read is never written: the old one stays.
+        if (auto fits = CheckSaveTextLimits(text); !fits)
+            written =
+                engine::Error("the written document would not load again: " + fits.error().message);
+        else
+            written = engine::WriteFileAtomic(savePath_, text);
     } catch (const std::exception& e) {
         written = engine::Error(e.what());
     }

@@ -77,9 +77,22 @@ class Repairs {
     RepairReport& report_;
 };
 
+// Lists no play fills so far, cut so that writing the document back (every record of a list
+// written out in full) stays well inside what the loader accepts.
+template <class T>
+void CapLength(std::string_view path, std::vector<T>& list, size_t max, Repairs& repairs) {
+    if (list.size() <= max) return;
+    repairs.Note(std::string(path) + ": " + std::to_string(list.size()) + " entries cut to " +
+                 std::to_string(max));
+    list.resize(max);
+}
+
 void RepairStacks(std::string_view path, std::vector<SharedRecord<ItemStackSave>>& stacks,
                   Repairs& repairs) {
+    CapLength(path, stacks, kMaxSaveListEntries, repairs);
     for (size_t i = 0; i < stacks.size(); ++i) {
+        CapLength(Path(Element(path, i), "affixes"), stacks[i]->affixes, kMaxAffixesPerStack,
+                  repairs);
         ItemStackSave& stack = *stacks[i];
         std::string at = Element(path, i);
         repairs.NotNegative(Path(at, "quantity"), stack.quantity);
@@ -91,6 +104,7 @@ void RepairStacks(std::string_view path, std::vector<SharedRecord<ItemStackSave>
 
 void RepairBlessing(const std::string& path, BlessSaveData& bless, Repairs& repairs) {
     std::string tagsPath = Path(path, "activeTags");
+    CapLength(tagsPath, bless.activeTags, kMaxAffixesPerStack, repairs);
     std::vector<BlessTag> kept;
     for (BlessTag tag : bless.activeTags) {
         if (IsDefined(tag)) {
@@ -121,6 +135,7 @@ void RepairPlayer(std::string_view path, PlayerSave& player, Repairs& repairs) {
     repairs.NotNegative(Path(path, "currentShield"), player.currentShield);
     repairs.NotNegative(Path(path, "currentEnergy"), player.currentEnergy);
     repairs.NotNegative(Path(path, "permanentStatPoints"), player.permanentStatPoints);
+    CapLength(Path(path, "ownedBlessings"), player.ownedBlessings, kMaxSaveListEntries, repairs);
     for (size_t i = 0; i < player.ownedBlessings.size(); ++i)
         RepairBlessing(Element(Path(path, "ownedBlessings"), i), *player.ownedBlessings[i],
                        repairs);
@@ -137,8 +152,13 @@ void RepairProgress(ProgressSave& progress, Repairs& repairs) {
         repairs.NotNegative("progress.linearChapterState.chapterOrderIndex",
                             state.chapterOrderIndex);
     }
+    CapLength("progress.rooms", progress.rooms, kMaxSaveListEntries, repairs);
+    CapLength("progress.completedStageIndices", progress.completedStageIndices, kMaxSaveListEntries,
+              repairs);
     if (progress.currentStageData) {
         StageData& stage = *progress.currentStageData;
+        CapLength("progress.currentStageData.roomSequence", stage.roomSequence, kMaxSaveListEntries,
+                  repairs);
         if (!IsDefined(stage.stageType))
             repairs.Set("progress.currentStageData.stageType", stage.stageType, StageType::Lobby);
         for (size_t i = 0; i < stage.roomSequence.size(); ++i) {
@@ -177,6 +197,10 @@ void RepairMeta(MetaSave& meta, Repairs& repairs) {
     repairs.Volume("meta.sfxVolume", meta.sfxVolume);
     repairs.NotNegative("meta.runCount", meta.runCount);
     repairs.NotNegative("meta.deathCount", meta.deathCount);
+    CapLength("meta.permanentLevels", meta.permanentLevels, kMaxSaveListEntries, repairs);
+    CapLength("meta.pendingGrants", meta.pendingGrants, kMaxSaveListEntries, repairs);
+    CapLength("meta.viewedNoticeIds", meta.viewedNoticeIds, kMaxSaveListEntries, repairs);
+    CapLength("meta.dontShowNoticeIds", meta.dontShowNoticeIds, kMaxSaveListEntries, repairs);
     for (size_t i = 0; i < meta.permanentLevels.size(); ++i)
         repairs.NotNegative(Path(Element("meta.permanentLevels", i), "level"),
                             meta.permanentLevels[i].level);

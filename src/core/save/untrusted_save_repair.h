@@ -21,6 +21,14 @@
 // - a float that is not finite takes its created value (volumes 1, counters 0); volumes
 //   are kept within 0..1.
 //
+// - lists longer than any play makes are cut (kMaxSaveListEntries entries, and
+//   kMaxAffixesPerStack affixes or tags per record), because the writer writes every record of
+//   a list in full: a small file of 48,000 empty stacks would otherwise be written back larger
+//   than the loader accepts, and the next launch would lose the save.
+//
 // Each change is one line of `repairs` naming the field's path, e.g.
 // "inventory.gold: -5 -> 0". Run it before ValidateAndRepair, whose repairs build on these.
+inline constexpr size_t kMaxSaveListEntries = 1024;
+inline constexpr size_t kMaxAffixesPerStack = 16;
+
 RepairReport RepairUntrustedValues(GameSaveData& data);

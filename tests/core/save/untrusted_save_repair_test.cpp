@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "core/save/save_json.h"
 #include "core/save/untrusted_save_repair.h"
 
 namespace {
@@ -90,3 +91,17 @@ TEST(UntrustedSaveRepair, NegativeCountsAreZeroed) {
 }
 
 }  // namespace
+
+TEST(UntrustedSaveRepairLimitsTest, OverlongListsAreCutSoTheWrittenFileStillLoads) {
+    GameSaveData data = CreateDefaultGameData();
+    for (int i = 0; i < 48000; ++i)
+        data.inventory.items.emplace_back();
+    data.meta.dontShowNoticeIds.assign(5000, "n");
+    RepairReport report = RepairUntrustedValues(data);
+    EXPECT_EQ(data.inventory.items.size(), kMaxSaveListEntries);
+    EXPECT_EQ(data.meta.dontShowNoticeIds.size(), kMaxSaveListEntries);
+    EXPECT_NE(std::find(report.repairs.begin(), report.repairs.end(),
+                        "inventory.items: 48000 entries cut to 1024"),
+              report.repairs.end());
+    EXPECT_TRUE(CheckSaveTextLimits(WriteGameSaveDataIndented(data)).ok());
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/core_components.h"
+#include "core/data/prefab_library.h"
+#include "core/flow/game_manager.h"
+#include "core/game_scene.h"
+#include "core/save/open_saving.h"
+#include "core/save/save_load_data_manager.h"
+#include "core/services/game_services.h"
+#include "engine/core/application.h"
+#include "engine/platform/null/null_platform.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// The chapter, karma and popup layers as the boot meets them: the chapter start moves the
+// saved position to a new chapter's first stage, as the real one does.
+struct Neighbours : engine::Component, ILinearChapterManager, IKarmaManager, IPopupCanvasManager {
+    int grantsConsumed = 0;
+    std::function<void()> onContinue, onNewRun;
+
+    void Awake() override {
+        auto& services = GameServices::Current();
+        services.Provide<ILinearChapterManager>(*this, *this);
+        services.Provide<IKarmaManager>(*this, *this);
+        services.Provide<IPopupCanvasManager>(*this, *this);
+    }
+    void BeginChapter(ChapterType) override {
+        ProgressSave* progress = SaveLoadDataManager::Instance()->Progress();
+        progress->currentStageIndex = 0;
+        progress->currentFloorInStage = 0;
+        progress->currentStageData = StageData{0, StageType::Lobby, {RoomType::Lobby}};
+    }
+    void BuildFromSave() override {}
+    void Initialize(bool, bool) override {}
+    void ConsumePendingGrantsAtRunStart() override { ++grantsConsumed; }
+    bool OpenContinuePrompt(std::function<void()> cont, std::function<void()> fresh) override {
+        onContinue = std::move(cont);
+        onNewRun = std::move(fresh);
+        return true;
+    }
+};
+
+class GameContinueTest : public ::testing::Test {
+  protected:
+    GameContinueTest() {
+        engine::Application::SetContentRoot(TESSERA_DATA_DIR);
+        auto& factory = runtime.Service<PrefabLibrary>().factory();
+        RegisterCoreComponents(factory);
+        struct CameraControllerStandIn : engine::Component, ICameraController {
+            void FallowStart() override {}
+        };
+        factory.Register<CameraControllerStandIn>("CameraController");
+
+        // A saved run in stage 2, floor 1 of its room sequence.
+        SaveLoadDataManager& save = OpenSaving(runtime);
+        save.BeginRun();
+        ProgressSave* progress = save.Progress();
+        progress->currentStageIndex = 2;
+        progress->currentFloorInStage = 1;
+        progress->currentStageData =
+            StageData{3, StageType::Combat, {RoomType::Lobby, RoomType::Lobby}};
+        save.Meta()->pendingGrants.push_back({"shield", 1});
+        save.SaveCheckpoint(SaveMode::MetaOnly, true);
+        save.OnLocalSaved.Add([this](const GameSaveData&) { ++writes; });
+
+        EXPECT_TRUE(RegisterGameScene(runtime));
+        runtime.LoadScene(kGameSceneName);
+        neighbours = &runtime.CreateGameObject("neighbours").AddComponent<Neighbours>();
+        for (int i = 0; i < 3; ++i)
+            runtime.RunFrame();
+    }
+    ~GameContinueTest() override { runtime.Shutdown(); }
+
+    struct DataFolder {
+        explicit DataFolder(const std::filesystem::path& root) {
+            engine::Application::Configure(root);
+        }
+        ~DataFolder() { engine::Application::Reset(); }
+    };
+    engine::testing::TempFolder temp;
+    DataFolder folder{temp.Path()};
+    engine::NullPlatform platform;
+    engine::Runtime runtime{platform};
+    engine::LogCapture log{engine::LogCapture::Silent};
+    Neighbours* neighbours = nullptr;
+    int writes = 0;
+};
+
+TEST_F(GameContinueTest, TheBootAsksFirstAndLeavesGrantsAndSavingForTheAnswer) {
+    ASSERT_TRUE(neighbours->onContinue);
+    EXPECT_EQ(neighbours->grantsConsumed, 0);
+    EXPECT_TRUE(SaveLoadDataManager::Instance()->IsAutoCommitSuppressed());
+}
+
+TEST_F(GameContinueTest, ContinuingEntersTheSavedStageAndFloor) {
+    ASSERT_TRUE(neighbours->onContinue);
+    neighbours->onContinue();
+    SaveLoadDataManager* save = SaveLoadDataManager::Instance();
+    EXPECT_EQ(save->Progress()->currentStageIndex, 2);
+    EXPECT_EQ(save->Progress()->currentFloorInStage, 1);
+    EXPECT_EQ(neighbours->grantsConsumed, 1);
+    EXPECT_FALSE(save->IsAutoCommitSuppressed());
+    EXPECT_FALSE(GameManager::Instance()->IsFreshRun());
+}
+
+TEST_F(GameContinueTest, ANewRunConsumesGrantsOnceAndWritesTheClearedProgress) {
+    ASSERT_TRUE(neighbours->onNewRun);
+    int before = writes;
+    neighbours->onNewRun();
+    SaveLoadDataManager* save = SaveLoadDataManager::Instance();
+    EXPECT_EQ(neighbours->grantsConsumed, 1);
+    EXPECT_FALSE(save->IsAutoCommitSuppressed());
+    EXPECT_GT(writes, before) << "the cleared progress reached the file";
+    EXPECT_FALSE(save->HasRunnableProgress());
+}
+
+}  // namespace
