@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/util/load_report.h"
 #include "engine/util/log.h"
 
 namespace engine {
@@ -60,22 +61,12 @@ class ControllerReader {
 
     Result<AnimatorController> Finish() {
         if (errors_.empty()) return std::move(controller_);
-        std::string message;
-        for (const std::string& line : errors_) {
-            if (!message.empty()) message += "\n";
-            message += line;
-        }
-        return Error(std::move(message), ErrorKind::InvalidArgument);
+        return LoadErrorsToError(errors_);
     }
 
     void WarnUnknownKeys(const Json& object, std::initializer_list<std::string_view> known,
                          const std::string& where) {
-        for (const auto& [key, value] : object.items()) {
-            (void)value;
-            if (std::find(known.begin(), known.end(), key) != known.end()) continue;
-            std::string at = where.empty() ? source_ : source_ + ": " + where;
-            Log::Warning(at, ": unknown field ", Quoted(key), " ignored");
-        }
+        WarnUnknownJsonKeys(object, known, where.empty() ? source_ : source_ + ": " + where);
     }
 
     // nullptr when absent; a wrong type is reported and also reads as absent.

@@ -8,6 +8,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/util/json_record.h"
+#include "engine/util/load_report.h"
 #include "engine/util/log.h"
 #include "engine/util/read_file.h"
 
@@ -61,22 +62,12 @@ class SetReader {
 
     Result<InputActionSet> Finish() {
         if (errors_.empty()) return std::move(set_);
-        std::string message;
-        for (const std::string& line : errors_) {
-            if (!message.empty()) message += "\n";
-            message += line;
-        }
-        return Error(std::move(message), ErrorKind::InvalidArgument);
+        return LoadErrorsToError(errors_);
     }
 
     void WarnUnknownKeys(const Json& object, std::initializer_list<std::string_view> known,
                          const std::string& where) {
-        for (const auto& [key, value] : object.items()) {
-            (void)value;
-            if (std::find(known.begin(), known.end(), key) != known.end()) continue;
-            std::string at = where.empty() ? source_ : source_ + ": " + where;
-            Log::Warning(at, ": unknown field ", Quoted(key), " ignored");
-        }
+        WarnUnknownJsonKeys(object, known, where.empty() ? source_ : source_ + ": " + where);
     }
 
     // nullptr when absent (reported when required) or of the wrong type (reported).
