@@ -31,6 +31,8 @@
 #include "engine/util/random.h"
 #include "presentation/presentation_components.h"
 #include "server/game_server.h"
+#include "world/chapter/chapter_catalog.h"
+#include "world/chapter/chapter_definitions_file.h"
 
 namespace tessera {
 
@@ -105,10 +107,27 @@ std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options, bool& 
 
 }  // namespace
 
+// One line per stage of the active chapter for a seed, for designers and golden tests.
+int PrintCatalog(uint32_t seed) {
+    auto content =
+        LoadChapterDefinitions(engine::Application::contentRoot() / kChapterDefinitionsFile);
+    if (!content) {
+        std::cerr << "tessera: " << content.error().message << "\n";
+        return 2;
+    }
+    for (const std::string& line : DescribeChapterCatalog(seed, content.value()))
+        std::cout << line << "\n";
+    return 0;
+}
+
 int RunApp(const AppOptions& options) {
     if (options.help) {
         std::cout << UsageText();
         return 0;
+    }
+    if (options.command == "catalog") {
+        engine::Application::SetContentRoot(ContentRoot());
+        return PrintCatalog(*options.seed);
     }
     if (options.logFile && !engine::Log::OpenFile(*options.logFile)) {
         std::cerr << "tessera: cannot open log file '" << options.logFile->string() << "'\n";

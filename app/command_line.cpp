@@ -25,6 +25,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 std::string UsageText() {
     return "usage: tessera [options]\n"
+           "       tessera catalog --seed N   print the active chapter's stages for a seed\n"
            "  (no options)        play in a window; without a display, a headless run\n"
            "  --headless          run without a window on a fixed 1/64 s step\n"
            "  --frames N          stop after N frames\n"
@@ -54,7 +55,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (arg == "--help" || arg == "-h") {
+        if (i == 0 && arg == "catalog") {
+            o.command = arg;
+        } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
@@ -95,6 +98,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + arg + "'");
         }
     }
+    if (o.command == "catalog" && !o.seed) return fail("catalog needs --seed N");
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
     if (o.replay && !o.headless) return fail("--replay drives headless runs; add --headless");
     if (o.screenshot && !o.frames && !o.seconds)

@@ -20,6 +20,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> replay;
     std::optional<std::string> scene;
     bool help = false;
+    // A developer command instead of a run: "catalog" prints the stages a seed makes.
+    std::optional<std::string> command;
 };
 
 struct ParsedCommandLine {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/app.h"
@@ -58,6 +59,24 @@ TEST(AppRunTest, AReplayDrivesTheRunAndABadReplayIsRefused) {
     EXPECT_EQ(RunApp(options), 0);
     std::string summary = testing::internal::GetCapturedStdout();
     EXPECT_NE(summary.find("headless run of 17 frames"), std::string::npos) << summary;
+}
+
+}  // namespace
+}  // namespace tessera
+
+namespace tessera {
+namespace {
+
+TEST(AppRunTest, TheCatalogCommandPrintsTheShippedChapterForASeed) {
+    auto parsed = ParseCommandLine({"catalog", "--seed", "1"});
+    ASSERT_EQ(parsed.error, "");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunApp(parsed.options), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("1 Lobby -534011720 Lobby CombatNoSecret CombatNoSecret Rest", 0), 0u)
+        << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 10);
+    EXPECT_EQ(ParseCommandLine({"catalog"}).error, "catalog needs --seed N");
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "world/grid/grid.h"
+
+// Column-by-row block of cells as the stage builder makes it. Cells never move once built,
+// so pointers to them stay valid for as long as the array lives.
+class GridArray {
+  public:
+    GridArray() = default;
+    // Every cell (x, y) for 0 <= x < columns, 0 <= y < rows, with its own coordinates.
+    GridArray(int columns, int rows) : columns_(columns), rows_(rows) {
+        if (columns <= 0 || rows <= 0) {
+            columns_ = rows_ = 0;
+            return;
+        }
+        cells_.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+        for (int x = 0; x < columns; ++x)
+            for (int y = 0; y < rows; ++y)
+                cells_.emplace_back(x, y);
+    }
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    // No bounds test: callers check first.
+    Grid& At(int x, int y) {
+        return cells_[static_cast<size_t>(x) * static_cast<size_t>(rows_) + static_cast<size_t>(y)];
+    }
+
+  private:
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<Grid> cells_;
+};
