@@ -1,11 +1,21 @@
 #include "world/chapter/subtractive_random.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
 namespace {
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMagic = 161803398;
+
+// The generator's arithmetic wraps on 32 bits, as the reference does; plain int overflow
+// would be undefined behaviour.
+int32_t WrappingSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+int32_t WrappingAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
 }  // namespace
 
 SubtractiveRandom::SubtractiveRandom(int32_t seed) {
@@ -16,14 +26,14 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
     for (int i = 1; i < 55; ++i) {
         const int j = (21 * i) % 55;
         table_[j] = k;
-        k = m - k;
-        if (k < 0) k += kMax;
+        k = WrappingSub(m, k);
+        if (k < 0) k = WrappingAdd(k, kMax);
         m = table_[j];
     }
     for (int pass = 0; pass < 4; ++pass) {
         for (int i = 1; i < 56; ++i) {
-            table_[i] -= table_[1 + (i + 30) % 55];
-            if (table_[i] < 0) table_[i] += kMax;
+            table_[i] = WrappingSub(table_[i], table_[1 + (i + 30) % 55]);
+            if (table_[i] < 0) table_[i] = WrappingAdd(table_[i], kMax);
         }
     }
     next_ = 0;
@@ -33,9 +43,9 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
 int32_t SubtractiveRandom::NextRaw() {
     if (++next_ >= 56) next_ = 1;
     if (++nextp_ >= 56) nextp_ = 1;
-    int32_t value = table_[next_] - table_[nextp_];
+    int32_t value = WrappingSub(table_[next_], table_[nextp_]);
     if (value == kMax) value = kMax - 1;
-    if (value < 0) value += kMax;
+    if (value < 0) value = WrappingAdd(value, kMax);
     table_[next_] = value;
     return value;
 }
