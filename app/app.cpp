@@ -29,6 +29,7 @@
 #include "engine/platform/sdl/sdl_window_platform.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
+#include "engine/util/text.h"
 #include "presentation/presentation_components.h"
 #include "server/game_server.h"
 #include "world/chapter/chapter_catalog.h"
@@ -76,13 +77,8 @@ void LoadInputActions(engine::Runtime& runtime) {
 
 std::optional<std::string> FindSceneIgnoringCase(const engine::Runtime& runtime,
                                                  const std::string& wanted) {
-    auto lower = [](std::string text) {
-        for (char& c : text)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    };
     for (const auto& name : runtime.sceneNames())
-        if (lower(name) == lower(wanted)) return name;
+        if (engine::EqualsIgnoringCase(name, wanted)) return name;
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/input/input_action_set.h"
+#include "engine/util/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,16 +27,6 @@ std::string Indexed(const std::string& list, size_t index) {
 
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? char(a[i] - 'A' + 'a') : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? char(b[i] - 'A' + 'a') : b[i];
-        if (x != y) return false;
-    }
-    return true;
 }
 
 // Walks the document collecting every problem, so whoever fixes the file sees all its

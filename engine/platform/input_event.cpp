@@ -1,4 +1,5 @@
 #include "engine/platform/input_event.h"
+#include "engine/util/text.h"
 
 #include <array>
 #include <cstddef>
@@ -31,18 +32,6 @@ constexpr std::array<std::string_view, size_t(GamepadAxis::Count)> kAxisNames = 
     "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger",
 };
 static_assert(kAxisNames.back() == "RightTrigger");
-
-constexpr char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    }
-    return true;
-}
 
 // Index of `name` in `table`, or -1.
 template <size_t N>

@@ -1,4 +1,5 @@
 #include "engine/tween/ease.h"
+#include "engine/util/text.h"
 
 #include <array>
 #include <cctype>
@@ -109,16 +110,8 @@ std::string_view EaseName(Ease ease) {
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {
-    auto lower = [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    };
-    for (const auto& [value, known] : kNames) {
-        if (known.size() != name.size()) continue;
-        bool same = true;
-        for (size_t i = 0; i < known.size() && same; ++i)
-            same = lower(known[i]) == lower(name[i]);
-        if (same) return value;
-    }
+    for (const auto& [value, known] : kNames)
+        if (EqualsIgnoringCase(known, name)) return value;
     return std::nullopt;
 }
 

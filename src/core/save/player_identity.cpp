@@ -1,4 +1,5 @@
 #include "core/save/player_identity.h"
+#include "engine/util/text.h"
 
 #include <array>
 #include <cctype>
@@ -9,16 +10,6 @@
 namespace {
 
 constexpr std::string_view kIdPrefix = "PlayerType";
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
@@ -48,7 +39,7 @@ std::optional<int> ParsePlayerType(std::string_view text) {
         {"Total", PlayerType::Total},
     }};
     for (const auto& [name, type] : kNames)
-        if (EqualsIgnoringCase(text, name)) return static_cast<int>(type);
+        if (engine::EqualsIgnoringCase(text, name)) return static_cast<int>(type);
     return std::nullopt;
 }
 
