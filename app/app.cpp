@@ -27,6 +27,7 @@
 #include "engine/platform/quit_signal.h"
 #include "engine/platform/sdl/sdl_offscreen_renderer.h"
 #include "engine/platform/sdl/sdl_window_platform.h"
+#include "engine/render/sprite_draw_system.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "engine/util/text.h"
@@ -34,6 +35,7 @@
 #include "server/game_server.h"
 #include "world/chapter/chapter_catalog.h"
 #include "world/chapter/chapter_definitions_file.h"
+#include "world/world_components.h"
 
 namespace tessera {
 
@@ -73,6 +75,12 @@ void LoadInputActions(engine::Runtime& runtime) {
         return;
     }
     actions.value().MoveInto(runtime.Service<engine::InputSystem>());
+}
+
+// The procedural looks every scene's sprites draw in.
+void LoadSpriteLooks(engine::Runtime& runtime) {
+    if (auto loaded = runtime.Service<engine::SpriteDrawSystem>().LoadShippedLooks(); !loaded)
+        engine::Log::Error("[App] ", loaded.error().message, "; sprites draw as placeholders");
 }
 
 std::optional<std::string> FindSceneIgnoringCase(const engine::Runtime& runtime,
@@ -160,10 +168,12 @@ int RunApp(const AppOptions& options) {
     {
         engine::Runtime runtime(*platform);
         LoadInputActions(runtime);
+        LoadSpriteLooks(runtime);
         RegisterTitleScene(runtime);
         RegisterDemoScene(runtime);
         engine::ComponentFactory& components = runtime.Service<PrefabLibrary>().factory();
         RegisterCoreComponents(components);
+        RegisterWorldComponents(components);
         RegisterPresentationComponents(components);
         if (!RegisterGameScene(runtime)) return 2;
         std::string firstScene = kGameSceneName;

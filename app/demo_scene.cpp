@@ -73,10 +73,6 @@ class DemoCaption : public engine::Component {
 };
 
 void BuildDemo(engine::Scene&) {
-    engine::Runtime& runtime = engine::Runtime::Current();
-    auto& draw = runtime.Service<engine::SpriteDrawSystem>();
-    if (auto loaded = draw.LoadShippedLooks(); !loaded)
-        engine::Log::Error("[Demo] ", loaded.error().message, "; sprites draw as placeholders");
     int floorLayer = engine::SortingLayers::Define("Floor", -10);
 
     engine::GameObject& cameraObject = engine::CreateGameObject("Main Camera");

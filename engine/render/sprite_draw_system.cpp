@@ -97,6 +97,7 @@ void SpriteDrawSystem::DrawWorld(Renderer& renderer) {
 
     CameraView view = camera->ViewFor(renderer.Size());
     DrawContext context{view, renderer, *this};
+    onDrawUnderlay.Invoke(context);
     Rect screen = view.ScreenRect();
     for (const Entry& entry : entries_) {
         Rect bounds = entry.renderer->ScreenBounds(context);

@@ -9,6 +9,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_looks.h"
+#include "engine/util/delegate.h"
 #include "engine/util/result.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ namespace engine {
 class Camera;
 class Renderer;
 class SortedRenderer;
+struct DrawContext;
 
 // The world pass: every frame, in the Draw phase at kDrawHookOrder, it clears the screen
 // to the main camera's background, then draws the visible sprites and world texts back to
@@ -58,6 +60,11 @@ class SpriteDrawSystem : public RuntimeService {
     // What the Draw hook runs; public so tools can draw the world into another renderer.
     void DrawWorld(Renderer& renderer);
     const FrameStats& lastFrame() const { return stats_; }
+
+    // Raised by DrawWorld after the clear and before the first sorted renderer, so what it
+    // draws lies under every sprite: for world layers of many still looks that keep no
+    // renderer each (the ground of a room). Not raised without a camera.
+    Delegate<void(const DrawContext&)> onDrawUnderlay;
 
     // Called by Camera and SortedRenderer as they become enabled-and-active and stop.
     void AddRenderer(SortedRenderer& renderer);

@@ -78,4 +78,18 @@ void SpriteRenderer::Draw(const DrawContext& context) const {
                          context.view.LineWidth());
 }
 
+void SpriteRenderer::DrawStill(const DrawContext& context, const SpriteLook& look, Vec3 position,
+                               Vec2 size, Color tint) {
+    SpritePlacement placement;
+    placement.center = context.view.WorldToScreen(position);
+    placement.size = {size.x * look.scale.x * context.view.unitPixels,
+                      size.y * look.scale.y * context.view.unitPixels};
+    placement.snap = context.view.snap;
+    SpriteColors colors;
+    colors.fill = look.fill * tint;
+    if (look.outline) colors.outline = *look.outline * tint;
+    colors.letter = look.LetterColor() * tint;
+    SpritePainter::Paint(context.renderer, look, placement, colors, context.view.LineWidth());
+}
+
 }  // namespace engine

@@ -62,6 +62,12 @@ class SpriteRenderer : public SortedRenderer {
     Rect ScreenBounds(const DrawContext& context) const override;
     void Draw(const DrawContext& context) const override;
 
+    // Draws `look` as an unrotated, unmirrored, unflashed renderer of `size` world units
+    // with tint `tint` on an object at `position` would: for layers that draw many still
+    // looks without an object each.
+    static void DrawStill(const DrawContext& context, const SpriteLook& look, Vec3 position,
+                          Vec2 size, Color tint);
+
   private:
     const SpriteLook& Look(SpriteDrawSystem& system) const;
 

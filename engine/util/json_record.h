@@ -43,8 +43,9 @@ struct JsonReadReport {
 // or, where every key is the member's name, TESSERA_FIELDS(updatedAtUtc, runCount).
 //
 // Field types: bool, any integer width, float, double, std::string, enums (as their
-// integer value), std::vector<T>, std::optional<T> (null when empty),
-// std::map<std::string, T>, nested records, and Json itself (kept as is).
+// integer value, or by name where the enum's layer provides JsonEnumFromName), std::vector<T>,
+// std::optional<T> (null when empty), std::map<std::string, T>, nested records, and Json itself
+// (kept as is).
 
 // Parses a whole document. Malformed text gives an error carrying the parser's
 // message with its line and column.
@@ -234,6 +235,17 @@ bool Apply(T& value, const Json& j, const std::string& path, JsonReadReport& rep
         value = j.get_ref<const std::string&>();
         return true;
     } else if constexpr (std::is_enum_v<T>) {
+        // Enums whose layer names their values (a free JsonEnumFromName found next to the
+        // enum) read from their names as well, which is how content files write them.
+        if constexpr (requires(T & v, std::string_view n) {
+                          { JsonEnumFromName(v, n) } -> std::same_as<bool>;
+                      }) {
+            if (j.is_string()) {
+                if (JsonEnumFromName(value, j.get_ref<const std::string&>())) return true;
+                WarnType(report, path, "name of a value", j);
+                return false;
+            }
+        }
         std::underlying_type_t<T> raw{};
         if (!Apply(raw, j, path, report)) return false;
         value = static_cast<T>(raw);

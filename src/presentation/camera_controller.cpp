@@ -2,8 +2,32 @@
 
 #include <algorithm>
 
+#include "core/event_manager.h"
 #include "core/flow/game_manager.h"
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "world/room/room_controller.h"
+#include "world/stage/room.h"
+
+void CameraController::Start() {
+    if (auto* events = EventManager::TryGetInstance())
+        roomEnterHandler_ = events->OnRoomEnter.Add([this](const Room* room) { LookAtRoom(room); });
+}
+
+void CameraController::OnDestroy() {
+    if (auto* events = EventManager::TryGetInstance())
+        events->OnRoomEnter.Remove(roomEnterHandler_);
+}
+
+void CameraController::LookAtRoom(const Room* room) {
+    if (following_ || !room) return;
+    engine::GameObject* instance = room->instantiatedRoom.get();
+    auto* controller = instance ? instance->GetComponent<RoomController>() : nullptr;
+    if (!controller) return;
+    engine::Vec3 centre = controller->TrueCenterWorldPosition();
+    centre.z = transform().position().z;
+    transform().SetPosition(centre);
+}
 
 void CameraController::LateUpdate() {
     if (!following_) return;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/data/content_document.h"
 #include "core/data/enemy_database.h"
 #include "core/data/item_database.h"
 #include "core/data/loot_table_database.h"
@@ -14,24 +15,6 @@ namespace {
 
 std::string At(const std::string& path, size_t index) {
     return path + "[" + std::to_string(index) + "]";
-}
-
-// The document of one content file, or nothing after reporting why.
-std::optional<engine::Json> ReadDocument(const std::filesystem::path& contentRoot,
-                                         const std::string& source, DataLoadReport& report) {
-    auto text = engine::ReadFile(contentRoot / source);
-    if (!text) {
-        report.Error(
-            source + ": " +
-            (text.error().IsNotFound() ? std::string("file not found") : text.error().message));
-        return std::nullopt;
-    }
-    auto json = engine::ParseJson(text.value());
-    if (!json) {
-        report.Error(source + ": " + json.error().message);
-        return std::nullopt;
-    }
-    return std::move(json).value();
 }
 
 // Remembers where each id was first seen, to name both places when one repeats.
@@ -76,15 +59,15 @@ void CoreDataLoader::RegisterItemKind(std::string kind, ItemMaker make) {
 CoreDatabases CoreDataLoader::Load(const std::filesystem::path& contentRoot,
                                    DataLoadReport& report) const {
     CoreDatabases out;
-    if (auto document = ReadDocument(contentRoot, kItemsFile, report))
+    if (auto document = ReadContentDocument(contentRoot, kItemsFile, report))
         out.items = ReadItems(*document, kItemsFile, report);
-    if (auto document = ReadDocument(contentRoot, kEffectsFile, report))
+    if (auto document = ReadContentDocument(contentRoot, kEffectsFile, report))
         out.effects = ReadEffects(*document, kEffectsFile, report);
-    if (auto document = ReadDocument(contentRoot, kLootTablesFile, report))
+    if (auto document = ReadContentDocument(contentRoot, kLootTablesFile, report))
         out.lootTables = ReadLootTables(*document, kLootTablesFile, out.items.get(), report);
-    if (auto document = ReadDocument(contentRoot, kEnemiesFile, report))
+    if (auto document = ReadContentDocument(contentRoot, kEnemiesFile, report))
         out.enemies = ReadEnemies(*document, kEnemiesFile, report);
-    if (auto document = ReadDocument(contentRoot, kPlayersFile, report))
+    if (auto document = ReadContentDocument(contentRoot, kPlayersFile, report))
         out.players = ReadPlayers(*document, kPlayersFile, report);
     return out;
 }

@@ -3,6 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "core/chapter_type.h"
+#include "core/chapter_type_flag.h"
 #include "core/data/enemy_type.h"
 #include "core/data/poolable_data.h"
 
@@ -14,6 +16,9 @@ class EnemyData : public IPoolableData {
   public:
     EnemyType enemyType = EnemyType::Ghoul;
     const engine::ObjectTemplate* prefab = nullptr;
+    // The chapters whose enemy spawn points may pick this kind ("spawnableChapters", a list
+    // of names; every chapter when the file leaves it out).
+    ChapterTypeWithFlag spawnableChapters = ChapterTypeWithFlag::All;
 
     int PoolID() const override { return static_cast<int>(enemyType); }
     const engine::ObjectTemplate* PoolPrefab() const override { return prefab; }
@@ -32,6 +37,13 @@ class EnemyDatabase {
     void Initialize();
     // Null for a kind without an entry, and before Initialize.
     const EnemyData* GetEnemyByID(int id) const;
+
+    // The kinds an enemy spawn point of the chapter may pick, in list order: those whose
+    // spawnableChapters hold the chapter's flag (every kind for a chapter without one).
+    // MiniSlime and KingSlime are never picked: they appear only from other slimes.
+    std::vector<const EnemyData*> GetSpawnableEnemies(ChapterType chapter) const;
+    // The same chapter rule into `outList` (emptied first), slimes' offspring included.
+    void GetSpawnableEnemies(ChapterType chapter, std::vector<const EnemyData*>& outList) const;
 
   private:
     std::map<int, const EnemyData*> enemyLookup_;

@@ -37,3 +37,13 @@ std::optional<E> ParseEnum(std::string_view name) {
         if (name == entryName) return entry;
     return std::nullopt;
 }
+
+// Lets JSON records read a named enum from its name (engine/util/json_record.h looks this
+// up next to the enum).
+template <NamedEnum E>
+bool JsonEnumFromName(E& value, std::string_view name) {
+    std::optional<E> parsed = ParseEnum<E>(name);
+    if (!parsed) return false;
+    value = *parsed;
+    return true;
+}

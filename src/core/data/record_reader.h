@@ -83,9 +83,11 @@ class RecordReader {
     const std::string& path() const { return path_; }
     DataLoadReport& report() { return report_; }
 
-  private:
+    // The raw value of a field (marked as read), for fields of a shape the reads above do
+    // not cover; null when absent (an error when required).
     const engine::Json* Field(std::string_view key, Presence presence);
 
+  private:
     const engine::Json& record_;
     std::string source_;
     std::string path_;

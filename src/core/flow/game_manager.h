@@ -48,6 +48,9 @@ class GameManager : public Singleton<GameManager> {
 
     void BootIfNeeded();
     void RestartRun();
+    // The exit to the next floor of the stage: a covered move into the next room. The first
+    // move out of the lobby begins the run.
+    void MoveToNextFloor();
     void OnClick_FactoryReset();
     void SetPopupPause(bool v) { onPopupOpen = v; }
 
@@ -88,6 +91,7 @@ class GameManager : public Singleton<GameManager> {
     void ConsumePendingGrants();
     void DeactivateCurrentRoom();
     void FlushOnPauseOrQuit();
+    void NextFloorMidpoint(int floor);
 
     std::vector<PlayerEntry> players_;
     IRoomController* currentRoom_ = nullptr;

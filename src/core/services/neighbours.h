@@ -56,6 +56,10 @@ class ISoundManager {
   public:
     virtual ~ISoundManager() = default;
     virtual void PlayDefaultBGM() = 0;
+    // Room music by kind; the default track is the fighting music too.
+    virtual void PlayBlessingBGM() = 0;
+    virtual void PlayShopBGM() = 0;
+    virtual void PlayPotRoomBGM() = 0;
     virtual void PlaySFX(const std::string& clip, float volumeScale) = 0;
 };
 
@@ -122,6 +126,8 @@ class ILinearChapterManager {
     virtual void BeginChapter(ChapterType chapter) = 0;
     // The chapter regenerated from the saved seed and the saved stage built.
     virtual void BuildFromSave() = 0;
+    // Reads the stage and floor back from the progress record after the flow moved them.
+    virtual void SyncFromProgress() = 0;
 };
 
 class IStageGenerator {
@@ -143,4 +149,6 @@ class IPlayerPlacement {
     virtual void SpawnPlayerAtBootLobby() = 0;
     // Activates the saved room and places the player there.
     virtual void StartSavedRoom() = 0;
+    // Moves player 0, when there is one, onto the room's player spawn point 0.
+    virtual void RelocatePlayerInto(IRoomController& room) = 0;
 };

@@ -41,7 +41,7 @@ class LinearChapterManager : public Singleton<LinearChapterManager>, public ILin
         BeginChapter(newChapter);
     }
     void BuildFromSave() override;
-    void SyncFromProgress();
+    void SyncFromProgress() override;
     void SwitchToStage(int stageIndex);
     bool TryAdvanceStage();
     bool TryAdvanceFloor();

@@ -49,6 +49,14 @@ class Grid {
 
     bool HasMainObject() const { return gridEntity_ != nullptr; }
     void ClearMainEntity() { gridEntity_ = nullptr; }
+    // Empty again, as when the cell was made, keeping the cover list's storage.
+    void ResetContents() {
+        gridTile_ = nullptr;
+        gridCovers_.clear();
+        gridEntity_ = nullptr;
+        reservedBy_ = nullptr;
+        impossibleSpawn = false;
+    }
 
   private:
     bool AnyCoverBlocks(MovementType moveType) const;

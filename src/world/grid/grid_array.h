@@ -21,6 +21,17 @@ class GridArray {
                 cells_.emplace_back(x, y);
     }
 
+    // A fresh columns x rows map in place: when the size is unchanged the cells (and their
+    // cover lists' storage) are reused, so moving between stages allocates nothing.
+    void Reset(int columns, int rows) {
+        if (columns <= 0 || rows <= 0 || columns != columns_ || rows != rows_) {
+            *this = GridArray(columns, rows);
+            return;
+        }
+        for (Grid& cell : cells_)
+            cell.ResetContents();
+    }
+
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     // No bounds test: callers check first.

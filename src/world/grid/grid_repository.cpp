@@ -9,6 +9,11 @@ void GridRepository::Initialize(GridArray generatedGridData) {
     mapGridSize_ = {gridArray_.columns(), gridArray_.rows()};
 }
 
+void GridRepository::ResetCells(int columns, int rows) {
+    gridArray_.Reset(columns, rows);
+    mapGridSize_ = {gridArray_.columns(), gridArray_.rows()};
+}
+
 void GridRepository::SetGridObject(Grid* grid, GridEntity* obj) {
     if (grid && IsInBounds(grid->pos())) grid->SetGridEntity(obj);
 }

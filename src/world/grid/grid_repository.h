@@ -16,6 +16,9 @@ class GridRepository : public Singleton<GridRepository> {
     void SetMapGridSize(engine::Int2 size) { mapGridSize_ = size; }
 
     void Initialize(GridArray generatedGridData);
+    // The same as Initialize with a new columns x rows array, reusing the current cells'
+    // storage when the size is unchanged.
+    void ResetCells(int columns, int rows);
 
     bool IsInBounds(int x, int y) const {
         return x >= 0 && x < mapGridSize_.x && y >= 0 && y < mapGridSize_.y &&

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/enum_names.h"
+
 // Enumerations shared by everything placed on the world's cells. The integer values are
 // stored and compared, so they are fixed.
 
@@ -53,4 +55,75 @@ enum class TileCheckResult : int {
     BlockedByUnbreakable = 6,
     BlockedByInteract = 7,
     EmptyHole = 8,
+};
+
+template <>
+struct EnumNames<BreakType> {
+    static constexpr std::string_view typeName = "BreakType";
+    static constexpr std::array entries = {
+        std::pair{BreakType::SoftBreakable, std::string_view("SoftBreakable")},
+        std::pair{BreakType::AttackBreakable, std::string_view("AttackBreakable")},
+        std::pair{BreakType::UnBreakable, std::string_view("UnBreakable")},
+        std::pair{BreakType::Interact, std::string_view("Interact")},
+    };
+};
+
+template <>
+struct EnumNames<CardinalDir> {
+    static constexpr std::string_view typeName = "CardinalDir";
+    static constexpr std::array entries = {
+        std::pair{CardinalDir::None, std::string_view("None")},
+        std::pair{CardinalDir::North, std::string_view("North")},
+        std::pair{CardinalDir::East, std::string_view("East")},
+        std::pair{CardinalDir::South, std::string_view("South")},
+        std::pair{CardinalDir::West, std::string_view("West")},
+    };
+};
+
+template <>
+struct EnumNames<Direction> {
+    static constexpr std::string_view typeName = "Direction";
+    static constexpr std::array entries = {
+        std::pair{Direction::Up, std::string_view("Up")},
+        std::pair{Direction::Down, std::string_view("Down")},
+        std::pair{Direction::Left, std::string_view("Left")},
+        std::pair{Direction::Right, std::string_view("Right")},
+        std::pair{Direction::UpLeft, std::string_view("UpLeft")},
+        std::pair{Direction::UpRight, std::string_view("UpRight")},
+        std::pair{Direction::DownLeft, std::string_view("DownLeft")},
+        std::pair{Direction::DownRight, std::string_view("DownRight")},
+        std::pair{Direction::Common, std::string_view("Common")},
+    };
+};
+
+template <>
+struct EnumNames<MovementType> {
+    static constexpr std::string_view typeName = "MovementType";
+    static constexpr std::array entries = {
+        std::pair{MovementType::Ground, std::string_view("Ground")},
+        std::pair{MovementType::Flying, std::string_view("Flying")},
+    };
+};
+
+template <>
+struct EnumNames<TerrainType> {
+    static constexpr std::string_view typeName = "TerrainType";
+    static constexpr std::array entries = {
+        std::pair{TerrainType::Normal, std::string_view("Normal")},
+        std::pair{TerrainType::Ice, std::string_view("Ice")},
+        std::pair{TerrainType::WoodTrap, std::string_view("WoodTrap")},
+        std::pair{TerrainType::Hole, std::string_view("Hole")},
+    };
+};
+
+template <>
+struct EnumNames<SortingOrder> {
+    static constexpr std::string_view typeName = "SortingOrder";
+    static constexpr std::array entries = {
+        std::pair{SortingOrder::Player, std::string_view("Player")},
+        std::pair{SortingOrder::Enemy, std::string_view("Enemy")},
+        std::pair{SortingOrder::OverFeature, std::string_view("OverFeature")},
+        std::pair{SortingOrder::Feature, std::string_view("Feature")},
+        std::pair{SortingOrder::UnderFeature, std::string_view("UnderFeature")},
+    };
 };

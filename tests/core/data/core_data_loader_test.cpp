@@ -122,6 +122,14 @@ TEST_F(CoreDataLoaderTest, EveryProblemNamesTheFileTheRecordAndTheField) {
         {File::Enemies, R"({"enemies": [{"enemyType": 3}]})",
          "core/enemies.json: enemies[0]: enemyType: expected a name of EnemyType, got integer",
          true},
+        {File::Enemies,
+         R"({"enemies": [{"enemyType": "Bat", "spawnableChapters": ["Prison", "Jail"]}]})",
+         "core/enemies.json: enemies[0] 'Bat': spawnableChapters[1]: unknown ChapterTypeWithFlag "
+         "'Jail'",
+         true},
+        {File::Enemies, R"({"enemies": [{"enemyType": "Bat", "spawnableChapters": "Prison"}]})",
+         "core/enemies.json: enemies[0] 'Bat': spawnableChapters: expected array, got string",
+         true},
         {File::Players,
          R"({"players": [{"playerType": "Mage", "prefab": "Player_Mage"}, {"playerType": "Mage"}]})",
          "core/players.json: players[1] 'Mage': playerType: duplicate id Mage (first at "

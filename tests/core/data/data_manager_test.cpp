@@ -16,11 +16,6 @@ namespace {
 
 using engine::LogLevel;
 
-struct CountingFeatures : GridFeatureDatabase {
-    int initializeCalls = 0;
-    void Initialize() override { ++initializeCalls; }
-};
-
 struct CountingEffects : BaseEffectDatabase {
     int initializeCalls = 0;
     void Initialize() override {
@@ -52,8 +47,11 @@ TEST_F(DataManagerTest, LookupsByKindKeepTheFirstEntryOfEachKind) {
                             {EffectCategory::Player, firstPlayer},
                             {EffectCategory::Enemy, enemy},
                             {EffectCategory::Player, laterPlayer}};
-    auto pots = std::make_shared<CountingFeatures>();
-    auto laterPots = std::make_shared<CountingFeatures>();
+    // A database shows it was initialized by its chapter lists.
+    engine::ObjectTemplate pot("Pot", nullptr);
+    auto pots = std::make_shared<GridFeatureDatabase>();
+    pots->features = {{&pot, ChapterTypeWithFlag::All}};
+    auto laterPots = std::make_shared<GridFeatureDatabase>(*pots);
     data.featureDatabases = {{GridFeatureType::Pot, pots}, {GridFeatureType::Pot, laterPots}};
 
     EXPECT_EQ(data.GetEffectDB(EffectCategory::Player), nullptr);  // empty until started
@@ -68,8 +66,9 @@ TEST_F(DataManagerTest, LookupsByKindKeepTheFirstEntryOfEachKind) {
     // Ignored entries are not initialized either.
     EXPECT_EQ(firstPlayer->initializeCalls, 1);
     EXPECT_EQ(laterPlayer->initializeCalls, 0);
-    EXPECT_EQ(pots->initializeCalls, 1);
-    EXPECT_EQ(laterPots->initializeCalls, 0);
+    EXPECT_EQ(pots->featuresByChapter.at(ChapterType::Prison),
+              std::vector<const engine::ObjectTemplate*>{&pot});
+    EXPECT_TRUE(laterPots->featuresByChapter.empty());
 }
 
 TEST_F(DataManagerTest, DatabaseMapsKeepTheFirstRecordOfAnId) {

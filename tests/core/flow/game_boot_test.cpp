@@ -11,6 +11,7 @@
 #include "core/services/game_services.h"
 #include "engine/core/application.h"
 #include "engine/platform/null/null_platform.h"
+#include "tests/core/support/game_scene_stand_ins.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -24,6 +25,9 @@ struct FakeNeighbours : engine::Component, ISoundManager, IKarmaManager {
         GameServices::Current().Provide<IKarmaManager>(*this, *this);
     }
     void PlayDefaultBGM() override { calls->push_back("music"); }
+    void PlayBlessingBGM() override {}
+    void PlayShopBGM() override {}
+    void PlayPotRoomBGM() override {}
     void PlaySFX(const std::string&, float) override {}
     void Initialize(bool, bool) override { calls->push_back("karma init"); }
     void ConsumePendingGrantsAtRunStart() override { calls->push_back("grants"); }
@@ -37,12 +41,7 @@ class GameBootTest : public ::testing::Test {
         engine::Application::SetContentRoot(TESSERA_DATA_DIR);
         RegisterCoreComponents(runtime.Service<PrefabLibrary>().factory());
         runtime.Service<PrefabLibrary>().factory().Register<FakeNeighbours>("FakeNeighbours");
-        // The scene's camera carries the presentation layer's controller, not linked here.
-        struct CameraControllerStandIn : engine::Component, ICameraController {
-            void FallowStart() override {}
-        };
-        runtime.Service<PrefabLibrary>().factory().Register<CameraControllerStandIn>(
-            "CameraController");
+        core_testing::RegisterGameSceneStandIns(runtime.Service<PrefabLibrary>().factory());
     }
     ~GameBootTest() override {
         engine::Application::Reset();

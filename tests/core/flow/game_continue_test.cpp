@@ -11,6 +11,7 @@
 #include "core/services/game_services.h"
 #include "engine/core/application.h"
 #include "engine/platform/null/null_platform.h"
+#include "tests/core/support/game_scene_stand_ins.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -34,6 +35,7 @@ struct Neighbours : engine::Component, ILinearChapterManager, IKarmaManager, IPo
         progress->currentStageData = StageData{0, StageType::Lobby, {RoomType::Lobby}};
     }
     void BuildFromSave() override {}
+    void SyncFromProgress() override {}
     void Initialize(bool, bool) override {}
     void ConsumePendingGrantsAtRunStart() override { ++grantsConsumed; }
     bool OpenContinuePrompt(std::function<void()> cont, std::function<void()> fresh) override {
@@ -49,10 +51,7 @@ class GameContinueTest : public ::testing::Test {
         engine::Application::SetContentRoot(TESSERA_DATA_DIR);
         auto& factory = runtime.Service<PrefabLibrary>().factory();
         RegisterCoreComponents(factory);
-        struct CameraControllerStandIn : engine::Component, ICameraController {
-            void FallowStart() override {}
-        };
-        factory.Register<CameraControllerStandIn>("CameraController");
+        core_testing::RegisterGameSceneStandIns(factory);
 
         // A saved run in stage 2, floor 1 of its room sequence.
         SaveLoadDataManager& save = OpenSaving(runtime);

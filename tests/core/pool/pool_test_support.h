@@ -23,6 +23,9 @@ namespace pool_testing {
 struct RecordingSound : ISoundManager {
     std::vector<std::pair<std::string, float>> played;
     void PlayDefaultBGM() override {}
+    void PlayBlessingBGM() override {}
+    void PlayShopBGM() override {}
+    void PlayPotRoomBGM() override {}
     void PlaySFX(const std::string& clipName, float volumeScale) override {
         played.emplace_back(clipName, volumeScale);
     }

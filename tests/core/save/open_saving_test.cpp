@@ -12,6 +12,7 @@
 #include "core/services/neighbours.h"
 #include "tests/core/haptics/recording_haptic_provider.h"
 #include "tests/core/save/save_test_support.h"
+#include "tests/core/support/game_scene_stand_ins.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ class OpenSavingTest : public ::testing::Test {
     OpenSavingTest() {
         engine::Application::SetContentRoot(TESSERA_DATA_DIR);
         RegisterCoreComponents(runtime.Service<PrefabLibrary>().factory());
-        // The scene's camera carries the presentation layer's controller, not linked here.
-        struct CameraControllerStandIn : engine::Component, ICameraController {
-            void FallowStart() override {}
-        };
-        runtime.Service<PrefabLibrary>().factory().Register<CameraControllerStandIn>(
-            "CameraController");
+        core_testing::RegisterGameSceneStandIns(runtime.Service<PrefabLibrary>().factory());
     }
 
     ScopedDataFolder folder;
