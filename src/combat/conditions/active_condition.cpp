@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "combat/conditions/condition_owner.h"
-#include "combat/health/i_damageable.h"
+#include "world/damage/i_damageable.h"
 #include "combat/stats/attribute_system.h"
 #include "combat/stats/stat_rounding.h"
 #include "engine/core/time.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "combat/health/damage_info.h"
-#include "combat/health/faction.h"
-#include "combat/health/i_damageable.h"
+#include "world/damage/damage_info.h"
+#include "world/damage/faction.h"
+#include "world/damage/i_damageable.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/util/delegate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/health/faction.h"
+#include "world/damage/faction.h"
 
 // The attack source that a hit's attacker object carries; its side decides whether the
 // target takes the hit.

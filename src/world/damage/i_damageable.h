@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/health/damage_info.h"
-#include "combat/health/faction.h"
+#include "world/damage/damage_info.h"
+#include "world/damage/faction.h"
 
 namespace engine {
 class GameObject;
