@@ -10,6 +10,8 @@ template <class T>
 class PriorityQueue {
   public:
     int Count() const { return static_cast<int>(heap_.size()); }
+    // Empties the queue, keeping its storage for the next search.
+    void Clear() { heap_.clear(); }
 
     void Enqueue(T item, int priority) {
         heap_.emplace_back(std::move(item), priority);

@@ -213,6 +213,21 @@ bool StageGenerator::InstantiateFromSaveOrRandom(Room& room) {
     return changed;
 }
 
+void StageGenerator::LayOutFloors(const StageData& stageData,
+                                  const std::function<void(Room&)>& place) {
+    int floors = int(stageData.roomSequence.size());
+    int capacity = QuadrantWidth() * QuadrantHeight();
+    if (capacity < floors)
+        engine::Log::Warning("[Stage] Stage requires ", floors, " rooms but grid capacity is ",
+                             capacity, ". ", "Excess rooms will share the last slot.");
+    for (int i = 0; i < floors; ++i) {
+        rooms_.push_back(std::make_unique<Room>(CalculateQuadrantPositionForFloor(i),
+                                                stageData.roomSequence[size_t(i)], ROOM_SIZE, i,
+                                                i));
+        place(*rooms_.back());
+    }
+}
+
 void StageGenerator::BuildStageFromSave(const StageData& stageData) {
     BuildStageFromSave(&stageData);
 }
@@ -227,17 +242,7 @@ void StageGenerator::BuildStageFromSave(const StageData* stageData) {
     if (!EnsureWorldGridReady(*stageData)) return;
 
     bool changed = MergeRoomsWithStage(SavedRooms(), *stageData);
-    int floors = int(stageData->roomSequence.size());
-    int capacity = QuadrantWidth() * QuadrantHeight();
-    if (capacity < floors)
-        engine::Log::Warning("[Stage] Stage requires ", floors, " rooms but grid capacity is ",
-                             capacity, ". ", "Excess rooms will share the last slot.");
-    for (int i = 0; i < floors; ++i) {
-        rooms_.push_back(std::make_unique<Room>(CalculateQuadrantPositionForFloor(i),
-                                                stageData->roomSequence[size_t(i)], ROOM_SIZE, i,
-                                                i));
-        changed |= InstantiateFromSaveOrRandom(*rooms_.back());
-    }
+    LayOutFloors(*stageData, [&](Room& room) { changed |= InstantiateFromSaveOrRandom(room); });
     if (auto* save = SaveLoadDataManager::TryGetInstance())
         save->SaveCheckpoint(SaveMode::MetaOnly, changed);
     EnsureSecretExtraRoomsBuilt(*stageData);
@@ -247,17 +252,7 @@ void StageGenerator::BuildStageFromSave(const StageData* stageData) {
 void StageGenerator::BuildEphemeralStage(const StageData& stageData) {
     currentStageData_ = stageData;
     rooms_.clear();
-    int floors = int(stageData.roomSequence.size());
-    int capacity = QuadrantWidth() * QuadrantHeight();
-    if (capacity < floors)
-        engine::Log::Warning("[Stage] Stage requires ", floors, " rooms but grid capacity is ",
-                             capacity, ". ", "Excess rooms will share the last slot.");
-    for (int i = 0; i < floors; ++i) {
-        rooms_.push_back(std::make_unique<Room>(CalculateQuadrantPositionForFloor(i),
-                                                stageData.roomSequence[size_t(i)], ROOM_SIZE, i,
-                                                i));
-        InstantiateEphemeral(*rooms_.back());
-    }
+    LayOutFloors(stageData, [this](Room& room) { InstantiateEphemeral(room); });
     EnsureSecretExtraRoomsBuilt(stageData);
     if (auto* events = EventManager::TryGetInstance()) events->OnMapGenerated.Invoke();
 }

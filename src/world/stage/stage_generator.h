@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,6 +76,8 @@ class StageGenerator : public Singleton<StageGenerator>,
     std::vector<RoomMinimalSave>& SavedRooms();
     void PlaceRoom(Room& room, const RoomPrefabEntry& entry, const std::string& name);
     void TearDown(Room& room);
+    // One room per floor, in floor order, on its quadrant, each handed to `place`.
+    void LayOutFloors(const StageData& stageData, const std::function<void(Room&)>& place);
 
     std::vector<std::unique_ptr<Room>> rooms_;
     std::map<RoomType, std::unique_ptr<Room>> currentSecretRooms_;
