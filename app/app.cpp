@@ -7,9 +7,12 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "app/autoplay_bot.h"
 #include "app/demo_scene.h"
 #include "app/title_scene.h"
+#include "combat/combat_components.h"
 #include "core/core_components.h"
 #include "core/data/prefab_library.h"
 #include "core/game_scene.h"
@@ -174,6 +177,7 @@ int RunApp(const AppOptions& options) {
         engine::ComponentFactory& components = runtime.Service<PrefabLibrary>().factory();
         RegisterCoreComponents(components);
         RegisterWorldComponents(components);
+        RegisterCombatComponents(components);
         RegisterPresentationComponents(components);
         if (!RegisterGameScene(runtime)) return 2;
         std::string firstScene = kGameSceneName;
@@ -199,6 +203,12 @@ int RunApp(const AppOptions& options) {
         CloudBackend::Set(backend.get());
         runtime.CreateGameObject("GameCloudSaveAdapter").AddComponent<GameCloudSaveAdapter>();
         runtime.LoadScene(firstScene);
+        // Started for a window but finding no display, the program shows what it can: the bot
+        // plays a headless run.
+        bool fellBackToHeadless = !windowed && !options.headless && !replay;
+        std::optional<AutoplayBot> bot;
+        if (options.autoplay || fellBackToHeadless)
+            bot.emplace(runtime, static_cast<engine::NullPlatform&>(*platform), seed);
 
         engine::RunLimits limits;
         if (options.frames) limits.maxFrames = *options.frames;
@@ -225,6 +235,8 @@ int RunApp(const AppOptions& options) {
             frames = runtime.Run(limits);
         }
         std::string sceneName = runtime.activeScene().name();
+        int botTaps = bot ? bot->taps() : -1;
+        bot.reset();
         // The quit flush reaches the backend, so the backend outlives the shutdown.
         runtime.Shutdown();
         CloudBackend::Set(nullptr);
@@ -235,6 +247,7 @@ int RunApp(const AppOptions& options) {
                 "tessera: headless run of %lld frames, %.2f s of game time, seed %u, scene '%s'\n",
                 static_cast<long long>(frames), engine::Time::unscaledTime(), seed,
                 sceneName.c_str());
+            if (botTaps >= 0) std::printf("tessera: autoplay made %d taps\n", botTaps);
         }
     }
     engine::Application::Reset();

@@ -35,6 +35,7 @@ std::string UsageText() {
            "  --log FILE          also write the log to FILE\n"
            "  --screenshot FILE   write a PNG of the last frame (needs --frames or --seconds)\n"
            "  --replay FILE       feed the timed input events of FILE (headless only)\n"
+           "  --autoplay          a bot plays through the same input actions (headless only)\n"
            "  --scene NAME        open the named scene instead of the game (for designers)\n"
            "  --help              show this text\n";
 }
@@ -61,6 +62,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else if (arg == "--frames") {
             int64_t n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");
@@ -101,6 +104,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (o.command == "catalog" && !o.seed) return fail("catalog needs --seed N");
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
     if (o.replay && !o.headless) return fail("--replay drives headless runs; add --headless");
+    if (o.autoplay && !o.headless) return fail("--autoplay drives headless runs; add --headless");
+    if (o.autoplay && o.replay) return fail("give --autoplay or --replay, not both");
     if (o.screenshot && !o.frames && !o.seconds)
         return fail("--screenshot needs --frames or --seconds to know which frame to keep");
     return result;

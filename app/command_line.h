@@ -19,6 +19,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> replay;
     std::optional<std::string> scene;
+    // A bot plays through the input actions (headless only).
+    bool autoplay = false;
     bool help = false;
     // A developer command instead of a run: "catalog" prints the stages a seed makes.
     std::optional<std::string> command;

@@ -81,3 +81,30 @@ TEST(AppRunTest, TheCatalogCommandPrintsTheShippedChapterForASeed) {
 
 }  // namespace
 }  // namespace tessera
+
+namespace tessera {
+namespace {
+
+// The bot plays by key presses alone; the same seed makes the same run.
+TEST(AppRunTest, AutoplayWalksThePlayerAndRepeatsForTheSameSeed) {
+    auto run = [] {
+        engine::testing::TempFolder temp;
+        AppOptions options;
+        options.headless = true;
+        options.autoplay = true;
+        options.seconds = 4;
+        options.seed = 3;
+        options.dataDir = temp.Path();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(RunApp(options), 0);
+        return testing::internal::GetCapturedStdout();
+    };
+    std::string first = run();
+    size_t at = first.find("autoplay made ");
+    ASSERT_NE(at, std::string::npos) << first;
+    EXPECT_GT(std::stoi(first.substr(at + 14)), 3) << first;
+    EXPECT_EQ(run(), first);
+}
+
+}  // namespace
+}  // namespace tessera

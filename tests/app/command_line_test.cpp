@@ -39,6 +39,9 @@ TEST(CommandLineTest, RejectsUnknownAndMalformedOptionsWithAReason) {
         {{"--frames", "1", "--seconds", "1"}, "give --frames or --seconds, not both"},
         {{"--screenshot", "a.png"},
          "--screenshot needs --frames or --seconds to know which frame to keep"},
+        {{"--autoplay"}, "--autoplay drives headless runs; add --headless"},
+        {{"--headless", "--autoplay", "--replay", "a.replay"},
+         "give --autoplay or --replay, not both"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error);

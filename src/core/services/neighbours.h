@@ -84,11 +84,54 @@ class IPopupCanvasManager {
                                     std::function<void()> onNewRun) = 0;
 };
 
+// Floating numbers over characters: damage, heals and shield changes. A request with value 0
+// and neither a sign, a shield icon nor ForceShow shows nothing.
+enum class DamageNumberStyle : int {
+    Normal = 0,
+    Critical = 1,
+    Pink = 2,
+    Cyan = 3,
+    Lime = 4,
+    Purple = 5,
+    Yellow = 6,
+    PlayerDamage = 7,
+    Heal = 8,
+    Shield = 9,
+};
+
+enum class DamageNumberSymbol : int { None = 0, Plus = 1, Minus = 2 };
+
+struct DamageNumberRequest {
+    engine::Vec3 WorldPosition;
+    int Value = 0;  // the digits show its absolute value
+    DamageNumberStyle Style = DamageNumberStyle::Normal;
+    DamageNumberSymbol Symbol = DamageNumberSymbol::None;
+    bool AppendShieldIcon = false;
+    bool ForceShow = false;
+    // Raises the number along the up axis, on top of the manager's own default height.
+    float AdditionalYOffset = 0;
+};
+
+class IDamageNumbers {
+  public:
+    virtual ~IDamageNumbers() = default;
+    virtual void ShowNumber(const DamageNumberRequest& request) = 0;
+};
+
 class ICameraController {
   public:
     virtual ~ICameraController() = default;
     // Starts following player 0.
     virtual void FallowStart() = 0;
+};
+
+// The camera's shake, kept apart from following so the combat layer needs only this.
+class ICameraShake {
+  public:
+    virtual ~ICameraShake() = default;
+    // Stops a running shake and starts one of `duration` seconds of game time whose offset,
+    // `magnitude` world units at first, fades to zero by the end.
+    virtual void ShakeCamera(float duration, float magnitude) = 0;
 };
 
 // ---- online services

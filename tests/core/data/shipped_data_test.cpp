@@ -20,6 +20,13 @@ using engine::LogLevel;
 // pooled kind the game asks for by id is there with its template.
 class ShippedCoreDataTest : public ::testing::Test {
   protected:
+    // The players' templates belong to the combat layer (combat/templates, checked by its
+    // own tests); plain ones of the same names let the player list resolve here.
+    ShippedCoreDataTest() {
+        for (const char* name : {"Player_Warrior", "Player_Mage", "Player_Archer"})
+            prefabs.Add(engine::ObjectTemplate(name, [](engine::GameObject&) {}));
+    }
+
     engine::NullPlatform platform;
     engine::Runtime runtime{platform};
     engine::LogCapture log{engine::LogCapture::Silent};

@@ -1,0 +1,13 @@
+#include "combat/attacks/attack_components.h"
+
+#include "combat/attacks/attack_system.h"
+#include "combat/execution/attack_collider.h"
+#include "combat/execution/delayed_activation.h"
+#include "combat/execution/module_executor.h"
+
+void RegisterAttackComponents(engine::ComponentFactory& factory) {
+    factory.Register<AttackSystem>("AttackSystem");
+    factory.Register<AttackCollider>("AttackCollider");
+    factory.Register<DelayedActivation>("DelayedActivation");
+    factory.Register<ModuleExecutor>("ModuleExecutor");
+}

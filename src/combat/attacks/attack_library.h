@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/runtime.h"
+
+class AttackData;
+class AttackDatabase;
+
+// The attack assets of the running app, by name, for components whose template files name
+// their attacks. The boot hands it the database it loaded; until then nothing is found.
+class AttackLibrary : public engine::RuntimeService {
+  public:
+    explicit AttackLibrary(engine::Runtime&) {}
+
+    // The library of the current runtime.
+    static AttackLibrary& Current() { return engine::Runtime::Current().Service<AttackLibrary>(); }
+
+    void Use(std::shared_ptr<const AttackDatabase> database) { database_ = std::move(database); }
+    const std::shared_ptr<const AttackDatabase>& database() const { return database_; }
+    // Null for an unknown name or without a database.
+    const AttackData* Find(std::string_view name) const;
+
+  private:
+    std::shared_ptr<const AttackDatabase> database_;
+};
