@@ -11,6 +11,7 @@
 
 #include "app/autoplay_bot.h"
 #include "app/demo_scene.h"
+#include "app/run_summary.h"
 #include "app/title_scene.h"
 #include "combat/combat_components.h"
 #include "core/core_components.h"
@@ -31,6 +32,7 @@
 #include "engine/platform/sdl/sdl_offscreen_renderer.h"
 #include "engine/platform/sdl/sdl_window_platform.h"
 #include "engine/render/sprite_draw_system.h"
+#include "engine/util/atomic_file.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "engine/util/text.h"
@@ -235,6 +237,18 @@ int RunApp(const AppOptions& options) {
             frames = runtime.Run(limits);
         }
         std::string sceneName = runtime.activeScene().name();
+        if (options.summaryJson) {
+            engine::Json summary =
+                DescribeRun(frames, engine::Time::unscaledTime(), seed, sceneName);
+            if (auto written = engine::WriteFileAtomic(
+                    *options.summaryJson,
+                    summary.dump(4, ' ', false, engine::Json::error_handler_t::replace) + "\n");
+                !written) {
+                engine::Log::Error("[App] summary '", options.summaryJson->string(),
+                                   "' was not written: ", written.error().message);
+                exitCode = 1;
+            }
+        }
         int botTaps = bot ? bot->taps() : -1;
         bot.reset();
         // The quit flush reaches the backend, so the backend outlives the shutdown.

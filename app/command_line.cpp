@@ -36,6 +36,7 @@ std::string UsageText() {
            "  --screenshot FILE   write a PNG of the last frame (needs --frames or --seconds)\n"
            "  --replay FILE       feed the timed input events of FILE (headless only)\n"
            "  --autoplay          a bot plays through the same input actions (headless only)\n"
+           "  --summary-json FILE at exit, write the frame count and player 0's state as JSON\n"
            "  --scene NAME        open the named scene instead of the game (for designers)\n"
            "  --help              show this text\n";
 }
@@ -62,6 +63,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--summary-json") {
+            if (!value(v)) return fail("--summary-json needs a file");
+            o.summaryJson = v;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--frames") {

@@ -19,6 +19,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> replay;
     std::optional<std::string> scene;
+    // Written at exit: a JSON summary of the run (see app/run_summary.h).
+    std::optional<std::filesystem::path> summaryJson;
     // A bot plays through the input actions (headless only).
     bool autoplay = false;
     bool help = false;

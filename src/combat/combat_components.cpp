@@ -15,9 +15,12 @@
 #include "combat/movement/character_move.h"
 #include "combat/movement/enemy_move.h"
 #include "combat/movement/player_move.h"
+#include "combat/player/charge_bar_controller.h"
 #include "combat/player/player.h"
+#include "combat/player/player_archer.h"
 #include "combat/player/player_controller.h"
 #include "combat/player/player_placement.h"
+#include "combat/player/player_warrior.h"
 #include "combat/stats/attribute_system.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller_library.h"
@@ -178,18 +181,27 @@ void Check(const BoxColliderFields& f, engine::JsonReadReport& report) {
     if (f.offset.size() != 2) report.warnings.push_back("offset: expected [x, y]");
 }
 
-void RegisterPlayerComponents(engine::ComponentFactory& factory) {
+// The player and its per-kind subclasses read the same fields.
+template <class Kind>
+void RegisterPlayerKind(engine::ComponentFactory& factory, const char* type) {
     factory.Register(
-        "Player",
+        type,
         [](engine::GameObject& object, const engine::Json& json, engine::JsonReadReport& report) {
             PlayerFields f;
             ReadPlayerFields(f, json, report);
-            Apply(object.AddComponent<Player>(), f);
+            Apply(object.AddComponent<Kind>(), f);
         },
         [](const engine::Json& json, engine::JsonReadReport& report) {
             PlayerFields f;
             ReadPlayerFields(f, json, report);
         });
+}
+
+void RegisterPlayerComponents(engine::ComponentFactory& factory) {
+    RegisterPlayerKind<Player>(factory, "Player");
+    RegisterPlayerKind<PlayerWarrior>(factory, "PlayerWarrior");
+    RegisterPlayerKind<PlayerArcher>(factory, "PlayerArcher");
+    factory.Register<ChargeBarController>("ChargeBarController");
     factory.Register<PlayerController>("PlayerController");
     factory.Register<PlayerPlacement>("PlayerPlacement");
     factory.Register<CombatContentLoader>("CombatContentLoader");

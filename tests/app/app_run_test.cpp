@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "app/app.h"
+#include "engine/util/json_record.h"
+#include "engine/util/read_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace tessera {
@@ -104,6 +106,50 @@ TEST(AppRunTest, AutoplayWalksThePlayerAndRepeatsForTheSameSeed) {
     ASSERT_NE(at, std::string::npos) << first;
     EXPECT_GT(std::stoi(first.substr(at + 14)), 3) << first;
     EXPECT_EQ(run(), first);
+}
+
+}  // namespace
+}  // namespace tessera
+
+namespace tessera {
+namespace {
+
+engine::Json RunReplay(const std::string& script, double seconds) {
+    engine::testing::TempFolder temp;
+    engine::testing::WriteFileBytes(temp / "input.replay", script);
+    AppOptions options;
+    options.headless = true;
+    options.seconds = seconds;
+    options.dataDir = temp.Path();
+    options.replay = temp / "input.replay";
+    options.summaryJson = temp / "summary.json";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunApp(options), 0);
+    testing::internal::GetCapturedStdout();
+    auto text = engine::ReadFile(temp / "summary.json");
+    EXPECT_TRUE(text) << "no summary written";
+    auto json = engine::ParseJson(text ? text.value() : "{}");
+    return json ? json.value() : engine::Json::object();
+}
+
+// Scripted play checked from outside through the run's summary.
+TEST(AppRunTest, AShortRightPressStepsOneCellAndAHeldPressFiresTheChargedSkill) {
+    engine::Json idle = RunReplay("# nothing pressed\n", 3);
+    ASSERT_TRUE(idle["player"].is_object()) << idle.dump();
+    int spawnX = idle["player"]["cell"][0], spawnY = idle["player"]["cell"][1];
+    double registered = idle["player"]["chargeAttack"]["cooldownStartedAt"];
+
+    engine::Json tap = RunReplay("1.00 key D down\n1.10 key D up\n", 3);
+    EXPECT_EQ(tap["frames"], 192);
+    EXPECT_EQ(tap["player"]["cell"], engine::Json::array({spawnX + 1, spawnY}));
+    EXPECT_EQ(tap["player"]["state"], "Idle");
+    EXPECT_EQ(tap["player"]["chargeAttack"]["cooldownStartedAt"], registered);
+
+    engine::Json hold = RunReplay("1.00 key D down\n1.80 key D up\n", 3);
+    // The warrior's charged skill dashes along its facing before it strikes.
+    EXPECT_GT(int(hold["player"]["cell"][0]), spawnX + 1) << hold.dump();
+    EXPECT_EQ(hold["player"]["cell"][1], spawnY);
+    EXPECT_GE(double(hold["player"]["chargeAttack"]["cooldownStartedAt"]), 1.8);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ TEST(CommandLineTest, RejectsUnknownAndMalformedOptionsWithAReason) {
         {{"--screenshot", "a.png"},
          "--screenshot needs --frames or --seconds to know which frame to keep"},
         {{"--autoplay"}, "--autoplay drives headless runs; add --headless"},
+        {{"--summary-json"}, "--summary-json needs a file"},
         {{"--headless", "--autoplay", "--replay", "a.replay"},
          "give --autoplay or --replay, not both"},
     };

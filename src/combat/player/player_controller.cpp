@@ -5,7 +5,6 @@
 
 #include "combat/attacks/attack_system.h"
 #include "combat/movement/character_move.h"
-#include "combat/player/interactable.h"
 #include "combat/player/player.h"
 #include "core/flow/game_manager.h"
 #include "core/haptics/haptic_manager.h"
@@ -16,6 +15,7 @@
 #include "engine/input/input_action.h"
 #include "engine/input/input_action_map.h"
 #include "engine/input/input_system.h"
+#include "world/features/interactable.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_repository.h"
 

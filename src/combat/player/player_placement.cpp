@@ -141,6 +141,7 @@ void PlayerPlacement::StartSavedRoom() {
         SpawnPlayerAt(spawn);
 
     if (controller) controller->ActivateRoom();
+    if (game) game->SetCurrentRoom(controller);
     if (EventManager* hub = EventManager::TryGetInstance()) hub->OnRoomEnter.Invoke(room);
 }
 

@@ -41,6 +41,9 @@ class GameManager : public Singleton<GameManager> {
     void RemovePlayer(const Player& player);
 
     IRoomController* CurrentRoom() const { return currentRoom_; }
+    // For the player placement, which activates the saved room of a continued run or a
+    // defeat's reset: the next move deactivates it.
+    void SetCurrentRoom(IRoomController* room) { currentRoom_ = room; }
     bool IsFreshRun() const { return isFreshRun_; }
     bool IsLinearChapterFlow() const { return true; }
     bool booted() const { return booted_; }

@@ -28,7 +28,7 @@
 namespace {
 
 // The real game scene and content with the core, world and combat layers; the camera's
-// controller stands in (the presentation layer is not linked here).
+// controller and the on-screen pad stand in (the presentation layer is not linked here).
 class PlayerLobbyBootTest : public ::testing::Test {
   protected:
     PlayerLobbyBootTest() {
@@ -42,6 +42,8 @@ class PlayerLobbyBootTest : public ::testing::Test {
             void FallowStart() override {}
         };
         factory.Register<CameraControllerStandIn>("CameraController");
+        struct PresentationStandIn : engine::Component {};
+        factory.Register<PresentationStandIn>("OnScreenPad");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /
                                                     "engine" / "input_actions.json");
         EXPECT_TRUE(actions);

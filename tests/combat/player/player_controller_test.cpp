@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/player/interactable.h"
 #include "core/flow/game_manager.h"
 #include "engine/input/input_action_set.h"
 #include "engine/input/input_system.h"
 #include "tests/combat/player/player_fixture.h"
+#include "world/features/interactable.h"
 
 namespace {
 

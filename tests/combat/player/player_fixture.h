@@ -18,16 +18,19 @@ class PlayerTest : public character_testing::CharacterTest {
     PlayerTest() { engine::Application::Configure(temp.Path()); }
     ~PlayerTest() override { engine::Application::Reset(); }
 
-    // Rows top first, as CharacterTest::BuildMap draws them.
-    Player& SpawnPlayer(const std::vector<std::string>& rows = {".....", ".....", "....."},
-                        int x = 1, int y = 1) {
+    // Rows top first, as CharacterTest::BuildMap draws them. `Kind` is the player class
+    // (PlayerWarrior, PlayerArcher for the per-kind skills).
+    template <class Kind = Player>
+    Kind& SpawnPlayer(const std::vector<std::string>& rows = {".....", ".....", "....."}, int x = 1,
+                      int y = 1) {
         BuildMap(rows);
-        Player& p = Spawn<Player>(x, y, character_testing::TestData(), Faction::Player);
+        Kind& kind = Spawn<Kind>(x, y, character_testing::TestData(), Faction::Player);
+        Player& p = kind;
         p.normalAttack = &swing;
         p.chargeAttack = &skill;
         controller = &p.gameObject().AddComponent<PlayerController>();
         player = &p;
-        return p;
+        return kind;
     }
 
     // A press of the pad held for `seconds` of game time from now, then released.

@@ -8,9 +8,9 @@
 namespace core_testing {
 
 // The game scene names components of the layers above the core, which core tests do not
-// link: the camera's controller, the dungeon world's managers and the combat layer's stand
-// in as components that do nothing, so the real scene file loads. The combat content's
-// stand-in brings plain player templates, which the data registry's player list names.
+// link: the camera's controller, the on-screen pad, the dungeon world's managers and the
+// combat layer's stand in as components that do nothing, so the real scene file loads. The combat
+// content's stand-in brings plain player templates, which the data registry's player list names.
 inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
     struct CameraControllerStandIn : engine::Component, ICameraController {
         void FallowStart() override {}
@@ -25,8 +25,9 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
         }
     };
     factory.Register<CameraControllerStandIn>("CameraController");
-    for (const char* name : {"WorldContentLoader", "GridRepository", "TileResolver",
-                             "StageGenerator", "LinearChapterManager", "PlayerPlacement"})
+    for (const char* name :
+         {"WorldContentLoader", "GridRepository", "TileResolver", "StageGenerator",
+          "LinearChapterManager", "PlayerPlacement", "OnScreenPad"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }

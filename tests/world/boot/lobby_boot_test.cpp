@@ -23,8 +23,8 @@
 
 namespace {
 
-// The real game scene with the real content, the camera's controller and the combat layer
-// standing in (the presentation and combat layers are not linked here).
+// The real game scene with the real content, the camera's controller, the on-screen pad and
+// the combat layer standing in (the presentation and combat layers are not linked here).
 class LobbyBootTest : public ::testing::Test {
   protected:
     LobbyBootTest() {
@@ -37,6 +37,8 @@ class LobbyBootTest : public ::testing::Test {
             void FallowStart() override {}
         };
         factory.Register<CameraControllerStandIn>("CameraController");
+        struct PresentationStandIn : engine::Component {};
+        factory.Register<PresentationStandIn>("OnScreenPad");
         // The combat layer is not linked here either: no player is spawned.
         struct CombatStandIn : engine::Component {};
         factory.Register<CombatStandIn>("CombatContentLoader");
