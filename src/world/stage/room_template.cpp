@@ -31,7 +31,11 @@ std::shared_ptr<RoomTemplate> RoomTemplate::Load(const std::filesystem::path& fi
         return nullptr;
     }
     engine::CellBounds bounds = floor->cellBounds();
-    if (bounds.empty() || bounds.min != engine::Int2(0, 0)) {
+    if (bounds.empty()) {
+        report.Error(source + ": layers.Floor: the layer has no tiles; a room is its floor");
+        return nullptr;
+    }
+    if (bounds.min != engine::Int2(0, 0)) {
         report.Error(source + ": layers.Floor: the floor must start at cell (0, 0) (the editor's " +
                      "bottom-left tile), found its lowest cell at (" +
                      std::to_string(bounds.min.x) + ", " + std::to_string(bounds.min.y) + ")");
