@@ -14,6 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/util/log.h"
 #include "world/chapter/chapter_type_names.h"
+#include "world/chapter/played_chapter.h"
 #include "world/grid/grid_repository.h"
 #include "world/room/room_controller.h"
 #include "world/stage/room_database.h"
@@ -33,16 +34,6 @@ RoomMinimalSave* FindRecord(std::vector<RoomMinimalSave>& rooms, int stageNumber
     for (RoomMinimalSave& record : rooms)
         if (record.stageNumber == stageNumber && record.floorIndex == floor) return &record;
     return nullptr;
-}
-
-std::string Format(std::string text, std::initializer_list<std::string> args) {
-    size_t i = 0;
-    for (const std::string& arg : args) {
-        std::string token = "{" + std::to_string(i++) + "}";
-        if (size_t at = text.find(token); at != std::string::npos)
-            text.replace(at, token.size(), arg);
-    }
-    return text;
 }
 
 }  // namespace
@@ -139,13 +130,6 @@ engine::Int2 StageGenerator::CalculateQuadrantPositionForFloor(int floorIndex) c
     return {std::clamp(i / rows, 0, cols - 1), std::clamp(i % rows, 0, rows - 1)};
 }
 
-ChapterType StageGenerator::CurrentChapter() const {
-    if (auto* save = SaveLoadDataManager::TryGetInstance())
-        if (save->Progress() && save->Progress()->currentChapter != ChapterType::None)
-            return save->Progress()->currentChapter;
-    return ChapterType::Prison;
-}
-
 std::vector<RoomMinimalSave>& StageGenerator::SavedRooms() {
     if (auto* save = SaveLoadDataManager::TryGetInstance())
         if (ProgressSave* progress = save->Progress()) return progress->rooms;
@@ -174,7 +158,7 @@ bool StageGenerator::InstantiateFromSaveOrRandom(Room& room) {
         record = &saved.back();
     }
     RoomDatabase* database = Rooms();
-    ChapterType chapter = CurrentChapter();
+    ChapterType chapter = PlayedChapter();
     bool changed = false;
     const RoomPrefabEntry* entry = nullptr;
     if (!record->prefabName.empty() && database) {
@@ -188,9 +172,9 @@ bool StageGenerator::InstantiateFromSaveOrRandom(Room& room) {
     bool fits = Usable(entry) && entry->roomType == room.roomType &&
                 (entry->chapter == 0 || entry->chapter == static_cast<int>(chapter));
     if (!fits) {
-        engine::Log::Warning("[Stage] Saved prefab '", record->prefabName, "' invalid ",
-                             Format("(stage={0}, floor={1}). Fallback random.",
-                                    {std::to_string(stage), std::to_string(room.floor)}));
+        engine::Log::Warning("[Stage] Saved prefab '", record->prefabName,
+                             "' invalid (stage=", stage, ", floor=", room.floor,
+                             "). Fallback random.");
         entry = database ? database->GetRandomRoomEntry(chapter, room.roomType) : nullptr;
         if (!entry) {
             engine::Log::Error("[Stage] No valid prefab to instantiate (roomType=",
@@ -283,7 +267,7 @@ void StageGenerator::InstantiateEphemeral(Room& room) {
     if (room.roomType == RoomType::Empty) return;
     RoomDatabase* database = Rooms();
     const RoomPrefabEntry* entry =
-        database ? database->GetRandomRoomEntry(CurrentChapter(), room.roomType) : nullptr;
+        database ? database->GetRandomRoomEntry(PlayedChapter(), room.roomType) : nullptr;
     if (!Usable(entry)) return;
     PlaceRoom(room, *entry,
               "[EPHEMERAL:" + entry->prefabName + "] Floor(" + std::to_string(room.floor) + ") - " +

@@ -72,7 +72,6 @@ class StageGenerator : public Singleton<StageGenerator>,
     void OnSingletonDestroy() override;
 
   private:
-    ChapterType CurrentChapter() const;
     std::vector<RoomMinimalSave>& SavedRooms();
     void PlaceRoom(Room& room, const RoomPrefabEntry& entry, const std::string& name);
     void TearDown(Room& room);

@@ -5,7 +5,6 @@
 #include "core/data/enemy_database.h"
 #include "core/flow/game_manager.h"
 #include "core/pool/object_pool_manager.h"
-#include "core/save/save_load_data_manager.h"
 #include "core/services/game_services.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
@@ -13,6 +12,7 @@
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "world/chapter/chapter_type_names.h"
+#include "world/chapter/played_chapter.h"
 #include "world/exits/portal.h"
 #include "world/features/grid_feature.h"
 #include "world/grid/grid.h"
@@ -30,13 +30,6 @@
 #include "world/tiles/tile_markers.h"
 
 namespace {
-
-// The chapter being played: the save's progress, the prison when there is none.
-ChapterType CurrentChapter() {
-    SaveLoadDataManager* save = SaveLoadDataManager::TryGetInstance();
-    ChapterType chapter = save ? save->CurrentChapter() : ChapterType::None;
-    return chapter == ChapterType::None ? ChapterType::Prison : chapter;
-}
 
 bool IsLastFloorRoom(const RoomController* controller) {
     if (!controller || !controller->roomData || controller->roomData->RoomIndex < 0) return false;
@@ -83,7 +76,7 @@ void TileResolver::CreateObjectFromTile(const BaseCustomTile* tile, Grid* target
         DataManager* registry = DataManager::Instance();
         if (!registry || !registry->EnemyDB) return;
         std::vector<const EnemyData*> enemies =
-            registry->EnemyDB->GetSpawnableEnemies(CurrentChapter());
+            registry->EnemyDB->GetSpawnableEnemies(PlayedChapter());
         if (enemies.empty()) return;
         const EnemyData* pick = enemies[size_t(engine::Random::Range(0, int(enemies.size())))];
         controller->EnemySpawnDatas.emplace_back(static_cast<int32_t>(pick->enemyType),
@@ -108,7 +101,7 @@ void TileResolver::CreateObjectFromTile(const BaseCustomTile* tile, Grid* target
 void TileResolver::SpawnFromChapterSpawner(const ChapterTileSpawner& spawner, Grid* targetGrid,
                                            engine::Transform* parent, RoomController* controller) {
     if (!targetGrid) return;
-    ChapterType chapter = CurrentChapter();
+    ChapterType chapter = PlayedChapter();
     RoomType roomType =
         controller && controller->roomData ? controller->roomData->roomType : RoomType::Empty;
     ChapterTypeWithFlag flag = ChapterTypeConverter::ChapterTypeToFlag(chapter);
@@ -135,7 +128,7 @@ void TileResolver::SpawnFromFeatureSpawner(const ChapterGridFeatureSpawner& spaw
         registry ? registry->GetFeatureDB(spawner.gridFeatureType) : nullptr;
     if (!database) return;
     const std::vector<const engine::ObjectTemplate*>& features =
-        database->GetFeaturesForChapter(CurrentChapter());
+        database->GetFeaturesForChapter(PlayedChapter());
     if (features.empty()) return;
     const engine::ObjectTemplate* pick =
         features[size_t(engine::Random::Range(0, int(features.size())))];
