@@ -290,6 +290,9 @@ class Character : public GridEntity, public ICharacterBaseStats, public IAttackO
     void SetAnimatorBool(std::string_view name, bool value);
     // The "Sprite" child back to local (0, 0, 0), as every action ends.
     void ResetChildLocalPosition();
+    // The end of a step action: the sprite back in place, the move animation off, then
+    // `onComplete`.
+    Callback MoveActionCompletion(Callback onComplete);
 
   private:
     // A part reached through an interface, kept with its component's life.

@@ -85,11 +85,15 @@ bool Character::PerformMoveAction(Grid* targetGrid, Callback onStart, Callback o
             if (CharacterMove* mover = moveSystem()) mover->MoveTo(targetGrid);
             Run(onStart);
         },
-        [this, onComplete = std::move(onComplete)] {
-            ResetChildLocalPosition();
-            SetAnimatorBool(CharacterAnimID::Move, false);
-            Run(onComplete);
-        });
+        MoveActionCompletion(std::move(onComplete)));
+}
+
+Character::Callback Character::MoveActionCompletion(Callback onComplete) {
+    return [this, onComplete = std::move(onComplete)] {
+        ResetChildLocalPosition();
+        SetAnimatorBool(CharacterAnimID::Move, false);
+        Run(onComplete);
+    };
 }
 
 bool Character::PerformDashAction(Direction direction, int maxStep, Callback onStart,

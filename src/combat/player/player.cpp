@@ -271,11 +271,7 @@ bool Player::PerformMoveAction(Grid* targetGrid, Callback onStart, Callback onCo
             if (CharacterMove* mover = moveSystem()) mover->MoveTo(targetGrid);
             Run(onStart);
         },
-        [this, onComplete = std::move(onComplete)] {
-            ResetChildLocalPosition();
-            SetAnimatorBool(CharacterAnimID::Move, false);
-            Run(onComplete);
-        });
+        MoveActionCompletion(std::move(onComplete)));
     if (!began) targetGrid->ReleaseReservation(this);
     return began;
 }
