@@ -18,6 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/util/log.h"
+#include "tests/support/frame_stepping.h"
 #include "tests/world/support/world_fixture.h"
 
 namespace attack_testing {
@@ -117,15 +118,8 @@ class AttackTest : public world_testing::WorldTest {
         return data;
     }
 
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i)
-            runtime.RunFrame();
-    }
-    // Whole frames until the game clock reads `seconds`.
-    void RunUntil(double seconds) {
-        while (engine::Time::time() < seconds - 1e-9)
-            runtime.RunFrame();
-    }
+    void RunFrames(int frames) { engine::testing::RunFrames(runtime, frames); }
+    void RunUntil(double seconds) { engine::testing::RunUntilGameTime(runtime, seconds); }
 
   private:
     std::deque<AttackData> attacks_;

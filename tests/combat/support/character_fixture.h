@@ -30,6 +30,7 @@
 #include "engine/platform/null/null_platform.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/log.h"
+#include "tests/support/frame_stepping.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_cover.h"
 #include "world/grid/grid_repository.h"
@@ -281,15 +282,8 @@ class CharacterTest : public ::testing::Test {
     }
 
     static double Now() { return engine::Time::time(); }
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i)
-            runtime.RunFrame();
-    }
-    // Whole frames until the game clock reads `seconds`.
-    void RunUntil(double seconds) {
-        while (Now() < seconds - 1e-9)
-            runtime.RunFrame();
-    }
+    void RunFrames(int frames) { engine::testing::RunFrames(runtime, frames); }
+    void RunUntil(double seconds) { engine::testing::RunUntilGameTime(runtime, seconds); }
     // Frames until `done` holds (at most `limit` seconds); the clock when it first held.
     template <class Pred>
     double RunUntilTrue(Pred done, double limit = 5) {

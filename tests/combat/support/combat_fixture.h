@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/util/log.h"
+#include "tests/support/frame_stepping.h"
 
 namespace combat_testing {
 
@@ -66,15 +67,8 @@ class CombatFixture : public ::testing::Test {
         return c;
     }
 
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i)
-            runtime.RunFrame();
-    }
-    // Runs whole frames until the game clock reads `seconds`.
-    void RunUntil(double seconds) {
-        while (engine::Time::time() < seconds - 1e-9)
-            runtime.RunFrame();
-    }
+    void RunFrames(int frames) { engine::testing::RunFrames(runtime, frames); }
+    void RunUntil(double seconds) { engine::testing::RunUntilGameTime(runtime, seconds); }
 };
 
 }  // namespace combat_testing

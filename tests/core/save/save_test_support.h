@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/util/log.h"
+#include "tests/support/frame_stepping.h"
 #include "tests/support/temp_folder.h"
 
 namespace save_test {
@@ -90,10 +91,7 @@ class SaveManagerTest : public ::testing::Test {
         }
         return names;
     }
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i)
-            runtime.RunFrame();
-    }
+    void RunFrames(int frames) { engine::testing::RunFrames(runtime, frames); }
     // Runs `action` inside the next frame; returns that frame's number.
     int64_t InNextFrame(std::function<void()> action) {
         actions.action = std::move(action);

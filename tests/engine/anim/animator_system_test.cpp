@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/null/null_platform.h"
 #include "tests/engine/anim/anim_test_support.h"
+#include "tests/support/frame_stepping.h"
 
 namespace engine {
 namespace {
@@ -31,10 +32,7 @@ const char* kHero = R"({
 
 class AnimatorSystemTest : public ::testing::Test {
   protected:
-    void RunFrames(int count) {
-        for (int i = 0; i < count; ++i)
-            runtime.RunFrame();
-    }
+    void RunFrames(int count) { engine::testing::RunFrames(runtime, count); }
 
     NullPlatform platform;  // 1/64 s per frame
     Runtime runtime{platform};
