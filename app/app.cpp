@@ -11,7 +11,9 @@
 
 #include "app/autoplay_bot.h"
 #include "app/demo_scene.h"
+#include "app/floor_moves.h"
 #include "app/run_summary.h"
+#include "app/run_tally.h"
 #include "app/title_scene.h"
 #include "combat/combat_components.h"
 #include "core/core_components.h"
@@ -40,6 +42,7 @@
 #include "server/game_server.h"
 #include "world/chapter/chapter_catalog.h"
 #include "world/chapter/chapter_definitions_file.h"
+#include "world/chapter/linear_chapter_manager.h"
 #include "world/world_components.h"
 
 namespace tessera {
@@ -162,6 +165,10 @@ int RunApp(const AppOptions& options) {
                     : windowed   ? static_cast<uint32_t>(std::time(nullptr))
                                  : 1u;
     engine::Random::InitState(seed);
+    // One seed, one run: headless chapters draw their seeds from the seeded source too.
+    LinearChapterManager::SetSeedSource(windowed
+                                            ? LinearChapterManager::SeedSource::ClockAndIdentity
+                                            : LinearChapterManager::SeedSource::EngineRandom);
 
     TemporaryFolder scratch;
     std::filesystem::path dataDir = options.dataDir ? *options.dataDir
@@ -205,6 +212,15 @@ int RunApp(const AppOptions& options) {
         CloudBackend::Set(backend.get());
         runtime.CreateGameObject("GameCloudSaveAdapter").AddComponent<GameCloudSaveAdapter>();
         runtime.LoadScene(firstScene);
+        std::optional<RunTally> tally(std::in_place, runtime);
+        std::optional<FloorMoves> floorMoves;
+        if (options.floor) {
+            if (firstScene == kGameSceneName)
+                floorMoves.emplace(runtime, *options.floor);
+            else
+                engine::Log::Warning("[App] --floor moves through the game scene; ignored in '",
+                                     firstScene, "'");
+        }
         // Started for a window but finding no display, the program shows what it can: the bot
         // plays a headless run.
         bool fellBackToHeadless = !windowed && !options.headless && !replay;
@@ -239,7 +255,7 @@ int RunApp(const AppOptions& options) {
         std::string sceneName = runtime.activeScene().name();
         if (options.summaryJson) {
             engine::Json summary =
-                DescribeRun(frames, engine::Time::unscaledTime(), seed, sceneName);
+                DescribeRun(frames, engine::Time::unscaledTime(), seed, sceneName, &*tally);
             if (auto written = engine::WriteFileAtomic(
                     *options.summaryJson,
                     summary.dump(4, ' ', false, engine::Json::error_handler_t::replace) + "\n");
@@ -250,7 +266,10 @@ int RunApp(const AppOptions& options) {
             }
         }
         int botTaps = bot ? bot->taps() : -1;
+        int botSkills = bot ? bot->skills() : 0;
         bot.reset();
+        floorMoves.reset();
+        tally.reset();
         // The quit flush reaches the backend, so the backend outlives the shutdown.
         runtime.Shutdown();
         CloudBackend::Set(nullptr);
@@ -261,11 +280,14 @@ int RunApp(const AppOptions& options) {
                 "tessera: headless run of %lld frames, %.2f s of game time, seed %u, scene '%s'\n",
                 static_cast<long long>(frames), engine::Time::unscaledTime(), seed,
                 sceneName.c_str());
-            if (botTaps >= 0) std::printf("tessera: autoplay made %d taps\n", botTaps);
+            if (botTaps >= 0)
+                std::printf("tessera: autoplay made %d taps (%d held for the skill)\n", botTaps,
+                            botSkills);
         }
     }
     engine::Application::Reset();
     engine::Log::CloseFile();
+    LinearChapterManager::SetSeedSource(LinearChapterManager::SeedSource::ClockAndIdentity);
     return exitCode;
 }
 

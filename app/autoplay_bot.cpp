@@ -1,14 +1,24 @@
 #include "app/autoplay_bot.h"
 
 #include <array>
+#include <cstdlib>
 
+#include "app/current_room.h"
+#include "combat/attacks/attack_instance.h"
+#include "combat/attacks/attack_system.h"
+#include "combat/player/player.h"
+#include "combat/player/player_controller.h"
 #include "core/flow/game_manager.h"
-#include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/platform/null/null_platform.h"
+#include "world/exits/portal.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_entity.h"
 #include "world/grid/grid_repository.h"
+#include "world/room/room_controller.h"
+#include "world/stage/room.h"
+#include "world/stage/stage_generator.h"
 
 namespace tessera {
 
@@ -19,18 +29,17 @@ struct Heading {
     engine::Key key;
 };
 
-// Up, right, down, left: the first keyboard scheme's keys.
+// Up, right, down, left: the first keyboard scheme's keys, in the search's neighbour order.
 constexpr std::array<Heading, 4> kHeadings{{{{0, 1}, engine::Key::W},
                                             {{1, 0}, engine::Key::D},
                                             {{0, -1}, engine::Key::S},
                                             {{-1, 0}, engine::Key::A}}};
 
-Grid* PlayerCell() {
-    GameManager* game = GameManager::TryGetInstance();
-    engine::Component* player = game ? game->GetCharacterComponentByIndex(0) : nullptr;
-    if (!player) return nullptr;
-    auto* entity = player->gameObject().GetComponent<GridEntity>();
-    return entity ? entity->thisGrid() : nullptr;
+// The heading that closes most of the way from `from` to `to`, columns first on a tie.
+const Heading& HeadingToward(engine::Int2 from, engine::Int2 to) {
+    const int dx = to.x - from.x, dy = to.y - from.y;
+    if (std::abs(dx) >= std::abs(dy) && dx != 0) return kHeadings[dx > 0 ? 1 : 3];
+    return kHeadings[dy > 0 ? 0 : 2];
 }
 
 }  // namespace
@@ -47,53 +56,168 @@ AutoplayBot::~AutoplayBot() {
 void AutoplayBot::OnFrame() {
     double now = platform_.ClockTime();
     if (held_) {
-        if (now >= releaseAt_) {
-            platform_.PushEvent(engine::PlatformEvent::MakeKey(*held_, false));
-            held_.reset();
-            nextDecisionAt_ = now + kThinkSeconds;
-        }
+        ReleaseWhenDone(now);
         return;
     }
     if (now < nextDecisionAt_) return;
-    Grid* here = PlayerCell();
-    if (!here) return;
-    auto decision = Decide(*here);
-    if (!decision) {
-        nextDecisionAt_ = now + kThinkSeconds;
-        return;
+    if (!game_) {
+        game_ = GameManager::TryGetInstance();
+        if (!game_) {
+            nextDecisionAt_ = now + kThinkSeconds;
+            return;
+        }
     }
-    platform_.PushEvent(engine::PlatformEvent::MakeKey(decision->first, true));
-    held_ = decision->first;
-    releaseAt_ = now + kHoldSeconds;
-    ++taps_;
+    if (game_->InGamePlayPauseCheck()) return;
+    Player* player = game_->GetCharacterByIndex(0);
+    if (!player || player->isDie()) return;
+    if (!PlayedOut(*player)) return;
+    Grid* here = player->thisGrid();
+    if (!here) return;
+    self_ = here->gridEntity();
+    if (auto decision = Decide(*player, *here))
+        Press(*decision, now);
+    else
+        nextDecisionAt_ = now + kThinkSeconds;
 }
 
-std::optional<std::pair<engine::Key, AutoplayBot::Intent>> AutoplayBot::Decide(Grid& here) {
+void AutoplayBot::Press(const Decision& decision, double now) {
+    platform_.PushEvent(engine::PlatformEvent::MakeKey(decision.key, true));
+    held_ = decision.key;
+    pressedAt_ = now;
+    holdingSkill_ = decision.intent == Intent::Skill;
+    releaseAt_ = now + (holdingSkill_ ? kSkillGiveUpSeconds : kHoldSeconds);
+    ++taps_;
+    if (holdingSkill_) ++skills_;
+}
+
+void AutoplayBot::ReleaseWhenDone(double now) {
+    bool release = now >= releaseAt_;
+    if (holdingSkill_ && !release) {
+        // Let go once the charge has filled: the controller fires the skill on release.
+        const PlayerController* controller = controller_.get();
+        release = controller && controller->isCharging() &&
+                  engine::Time::time() - double(controller->chargeStartTime()) >=
+                      double(PlayerController::MIN_SKILL_CASTING_TIME) + kSkillMarginSeconds;
+    }
+    if (!release) return;
+    platform_.PushEvent(engine::PlatformEvent::MakeKey(*held_, false));
+    held_.reset();
+    holdingSkill_ = false;
+    nextDecisionAt_ = now + kSettleSeconds;
+}
+
+bool AutoplayBot::PlayedOut(const Player& player) const {
+    const PlayerController* controller = controller_.get();
+    if (controller && (controller->pressInProgress() || controller->bufferedIntent())) return false;
+    return player.IsActionEnable();
+}
+
+std::optional<AutoplayBot::Decision> AutoplayBot::Decide(Player& player, Grid& here) {
+    if (!controller_ || controller_->player() != &player)
+        controller_ = player.gameObject().GetComponent<PlayerController>();
+    RoomController* room = CurrentRoomController(*game_);
+    if (room && !room->IsCleared()) {
+        if (auto decision = Fight(player, here, *room)) return decision;
+        // No enemy within reach (all behind something): look around as in a quiet room.
+    }
+    if (auto decision = MeetNeighbours(here)) return decision;
+    if (room && !room->elevators().empty()) {
+        if (auto decision = GoToElevator(here, *room)) return decision;
+        for (const ElevatorPortal* elevator : room->elevators())
+            if (elevator->thisGrid() == &here) return std::nullopt;  // arrived: wait there
+    }
+    return Wander(here);
+}
+
+std::optional<AutoplayBot::Decision> AutoplayBot::Fight(Player& player, Grid& here,
+                                                        RoomController& room) {
+    GridRepository* cells = GridRepository::TryGetInstance();
+    if (!cells || !room.roomData) return std::nullopt;
+
+    const Heading* adjacent = nullptr;
+    for (const Heading& heading : kHeadings)
+        if (EnemyOn(cells->GetGridAt(here.pos() + heading.offset))) {
+            adjacent = &heading;
+            break;
+        }
+    if (EnemiesWithin(here, kCrowdDistance) >= kCrowdSize && SkillReady(player)) {
+        // Face the nearest one: the skill starts along the facing.
+        const Heading* toward = adjacent;
+        for (int d = 2; !toward && d <= kCrowdDistance; ++d)
+            for (int dx = -d; dx <= d && !toward; ++dx)
+                for (int sign : {-1, 1}) {
+                    const engine::Int2 at =
+                        here.pos() + engine::Int2{dx, sign * (d - std::abs(dx))};
+                    if (EnemyOn(cells->GetGridAt(at))) {
+                        toward = &HeadingToward(here.pos(), at);
+                        break;
+                    }
+                }
+        if (toward) return Decision{toward->key, Intent::Skill};
+    }
+    if (adjacent) return Decision{adjacent->key, Intent::Attack};
+
+    const int step = search_.FirstStepToward(
+        *cells, room.roomData->gridPosition, {StageGenerator::ROOM_SIZE, StageGenerator::ROOM_SIZE},
+        here, [this, cells](const Grid& cell) {
+            for (const Heading& heading : kHeadings)
+                if (EnemyOn(cells->GetGridAt(cell.pos() + heading.offset))) return true;
+            return false;
+        });
+    if (step == RoomSearch::kNoWay) return std::nullopt;
+    return Decision{kHeadings[size_t(step)].key, Intent::Walk};
+}
+
+std::optional<AutoplayBot::Decision> AutoplayBot::GoToElevator(Grid& here, RoomController& room) {
+    GridRepository* cells = GridRepository::TryGetInstance();
+    if (!cells || !room.roomData) return std::nullopt;
+    const std::vector<ElevatorPortal*>& elevators = room.elevators();
+    for (const ElevatorPortal* elevator : elevators)
+        if (elevator->thisGrid() == &here) return std::nullopt;
+    const int step = search_.FirstStepToward(*cells, room.roomData->gridPosition,
+                                             {StageGenerator::ROOM_SIZE, StageGenerator::ROOM_SIZE},
+                                             here, [&elevators](const Grid& cell) {
+                                                 for (const ElevatorPortal* elevator : elevators)
+                                                     if (elevator->thisGrid() == &cell) return true;
+                                                 return false;
+                                             });
+    if (step == RoomSearch::kNoWay) return std::nullopt;
+    return Decision{kHeadings[size_t(step)].key, Intent::Walk};
+}
+
+std::optional<AutoplayBot::Decision> AutoplayBot::MeetNeighbours(Grid& here) {
     GridRepository* cells = GridRepository::TryGetInstance();
     if (!cells) return std::nullopt;
-    GridEntity* self = here.gridEntity();
-
-    // Something to hit or to talk to next to the player comes first.
     for (const Heading& heading : kHeadings) {
         Grid* next = cells->GetGridAt(here.pos() + heading.offset);
         if (!next) continue;
         TileCheckInfo info = next->CheckTileState(MovementType::Ground);
-        if (info.Entity == self) continue;
+        if (info.Result == TileCheckResult::BlockedByInteract &&
+            talkedTo_.insert({next->x(), next->y()}).second)
+            return Decision{heading.key, Intent::Interact};
+    }
+    return std::nullopt;
+}
+
+std::optional<AutoplayBot::Decision> AutoplayBot::Wander(Grid& here) {
+    GridRepository* cells = GridRepository::TryGetInstance();
+    if (!cells) return std::nullopt;
+    // Something to break next to the player comes first.
+    for (const Heading& heading : kHeadings) {
+        Grid* next = cells->GetGridAt(here.pos() + heading.offset);
+        if (!next) continue;
+        TileCheckInfo info = next->CheckTileState(MovementType::Ground);
+        if (info.Entity == self_) continue;
         switch (info.Result) {
             case TileCheckResult::BlockedByCharacter:
             case TileCheckResult::BlockedByAttackBreakable:
             case TileCheckResult::PassableWithSoftBreakable:
-                return std::pair{heading.key, Intent::Attack};
-            case TileCheckResult::BlockedByInteract:
-                if (talkedTo_.insert({next->x(), next->y()}).second)
-                    return std::pair{heading.key, Intent::Interact};
-                break;
+                return Decision{heading.key, Intent::Attack};
             default:
                 break;
         }
     }
-
-    // Otherwise wander: keep a heading for a few steps, turn when the way is shut.
+    // Otherwise keep a heading for a few steps, turn when the way is shut.
     for (int attempt = 0; attempt < 8; ++attempt) {
         if (walkStepsLeft_ <= 0) {
             walkDirection_ = int(random_.NextUInt32() % kHeadings.size());
@@ -104,11 +228,42 @@ std::optional<std::pair<engine::Key, AutoplayBot::Intent>> AutoplayBot::Decide(G
         if (next &&
             next->CheckTileState(MovementType::Ground).Result == TileCheckResult::Passable) {
             --walkStepsLeft_;
-            return std::pair{heading.key, Intent::Walk};
+            return Decision{heading.key, Intent::Walk};
         }
         walkStepsLeft_ = 0;
     }
     return std::nullopt;
+}
+
+bool AutoplayBot::SkillReady(Player& player) const {
+    const AttackData* skill = player.ChargeAttack();
+    auto* attacks = player.gameObject().GetComponent<AttackSystem>();
+    if (!skill || !attacks) return false;
+    auto instance = attacks->GetAttackInstance(*skill);
+    return instance && instance->IsReady(engine::Time::time());
+}
+
+const GridEntity* AutoplayBot::EnemyOn(const Grid* cell) const {
+    const GridEntity* entity = cell ? cell->gridEntity() : nullptr;
+    return entity && entity != self_ && entity->IsCharacter() ? entity : nullptr;
+}
+
+int AutoplayBot::EnemiesWithin(const Grid& here, int distance) const {
+    GridRepository* cells = GridRepository::TryGetInstance();
+    if (!cells) return 0;
+    // Distinct ones: a large enemy covers several cells.
+    std::array<const GridEntity*, 16> seen{};
+    int count = 0;
+    for (int dx = -distance; dx <= distance; ++dx)
+        for (int dy = -distance + std::abs(dx); dy <= distance - std::abs(dx); ++dy) {
+            const GridEntity* enemy = EnemyOn(cells->GetGridAt(here.pos() + engine::Int2{dx, dy}));
+            if (!enemy) continue;
+            bool known = false;
+            for (int i = 0; i < count; ++i)
+                known = known || seen[size_t(i)] == enemy;
+            if (!known && count < int(seen.size())) seen[size_t(count++)] = enemy;
+        }
+    return count;
 }
 
 }  // namespace tessera

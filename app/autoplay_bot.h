@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "app/room_search.h"
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/input_event.h"
 #include "engine/util/random.h"
@@ -12,20 +14,30 @@
 namespace engine {
 class NullPlatform;
 }
+class GameManager;
 class Grid;
+class GridEntity;
+class Player;
+class PlayerController;
+class RoomController;
 
 namespace tessera {
 
 // Plays a headless run the way a person would: it looks at the screen's world (where player
-// 0 stands and what is on the cells around it) and answers only with key presses of the
-// first keyboard scheme (W A S D), which reach the game through the same input actions a
-// person's keys do. For now it walks the room, attacks what stands next to it and talks to
-// what it meets.
+// 0 stands, what is on the cells of its room, whether the room's fight is on, whether the
+// skill is charged and ready) and answers only with presses of the first keyboard scheme's
+// keys (W A S D), which reach the game through the same input actions a person's keys do.
 //
-// Each decision is one tap: the key goes down for a few frames, comes up, and the bot waits
-// for the step or the attack to play out before it looks again. Its choices come from its
-// own random source, seeded from the run's seed, so a run stays repeatable without drawing
-// from the game's random numbers.
+// In a fight it walks a shortest way to the nearest living enemy, taps toward an enemy next
+// to it (an attack), and holds the key for the charged skill when two or more enemies are
+// within two cells. Once the room is cleared, or in a room without a fight, it talks to what
+// it meets once and walks to the room's elevator; a room without one it wanders.
+//
+// Each decision is one press: a tap goes down for a few frames and comes up; a skill is held
+// until the charge has filled. The bot decides again only when that press has played out
+// and player 0 may act. Its choices come from its own random source, seeded from the run's
+// seed, so a run stays repeatable without drawing from the game's random numbers.
+// docs/autoplay.md has the rules in full.
 class AutoplayBot {
   public:
     AutoplayBot(engine::Runtime& runtime, engine::NullPlatform& platform, uint32_t seed);
@@ -33,27 +45,63 @@ class AutoplayBot {
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
 
-    // Taps made so far, for the run's summary.
+    // Presses made so far (taps and held skills), for the run's summary line.
     int taps() const { return taps_; }
+    int skills() const { return skills_; }
 
     static constexpr double kHoldSeconds = 0.06;  // well below the controller's tap limit
+    // A held skill is let go this long after the charge has filled, or at the latest after
+    // kSkillGiveUpSeconds when the charge never started.
+    static constexpr double kSkillMarginSeconds = 0.05;
+    static constexpr double kSkillGiveUpSeconds = 1.5;
+    // After a press comes up: the least wait before the next look, and the wait when there
+    // was nothing to do.
+    static constexpr double kSettleSeconds = 1.0 / 32;
     static constexpr double kThinkSeconds = 0.35;
+    // Enemies this close (in steps, ignoring walls) make the skill worth its charge.
+    static constexpr int kCrowdDistance = 2;
+    static constexpr int kCrowdSize = 2;
 
   private:
-    enum class Intent { Attack, Interact, Walk };
+    enum class Intent { Attack, Skill, Interact, Walk };
+    struct Decision {
+        engine::Key key;
+        Intent intent;
+    };
 
     void OnFrame();
-    // The direction key to tap and why; none when there is nothing to do.
-    std::optional<std::pair<engine::Key, Intent>> Decide(Grid& here);
+    void Press(const Decision& decision, double now);
+    void ReleaseWhenDone(double now);
+    // Player 0 is free to take a new press: no press or intent pending, not acting.
+    bool PlayedOut(const Player& player) const;
+    std::optional<Decision> Decide(Player& player, Grid& here);
+    std::optional<Decision> Fight(Player& player, Grid& here, RoomController& room);
+    std::optional<Decision> GoToElevator(Grid& here, RoomController& room);
+    std::optional<Decision> MeetNeighbours(Grid& here);
+    std::optional<Decision> Wander(Grid& here);
+    bool SkillReady(Player& player) const;
+    // The living enemy standing on the cell (the main occupant of a character's cell that is
+    // not player 0); null for anything else.
+    const GridEntity* EnemyOn(const Grid* cell) const;
+    int EnemiesWithin(const Grid& here, int distance) const;
 
     engine::Runtime& runtime_;
     engine::NullPlatform& platform_;
     engine::Xorshift128 random_;
     engine::Runtime::HookId hook_ = 0;
+    engine::Ref<GameManager> game_;
+    engine::Ref<PlayerController> controller_;
+    // The cell entity of player 0 during a decision.
+    const GridEntity* self_ = nullptr;
+    RoomSearch search_;
+
     std::optional<engine::Key> held_;
+    bool holdingSkill_ = false;
+    double pressedAt_ = 0;
     double releaseAt_ = 0;
     double nextDecisionAt_ = 0;
     int taps_ = 0;
+    int skills_ = 0;
     int walkDirection_ = 0;
     int walkStepsLeft_ = 0;
     // Cells whose feature it has already talked to, so it does not stand there forever.

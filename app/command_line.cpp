@@ -36,7 +36,9 @@ std::string UsageText() {
            "  --screenshot FILE   write a PNG of the last frame (needs --frames or --seconds)\n"
            "  --replay FILE       feed the timed input events of FILE (headless only)\n"
            "  --autoplay          a bot plays through the same input actions (headless only)\n"
-           "  --summary-json FILE at exit, write the frame count and player 0's state as JSON\n"
+           "  --summary-json FILE at exit, write the frame count, player 0's state, the stage,\n"
+           "                      floor and room, and the run's fights as JSON\n"
+           "  --floor N           after boot, take the next-floor move N times (the lobby is 0)\n"
            "  --scene NAME        open the named scene instead of the game (for designers)\n"
            "  --help              show this text\n";
 }
@@ -80,6 +82,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!ParseSeconds(v, s) || s < 0)
                 return fail("--seconds expects a number of at least 0, got '" + v + "'");
             o.seconds = s;
+        } else if (arg == "--floor") {
+            int floor = 0;
+            if (!value(v)) return fail("--floor needs a floor number");
+            if (!ParseWhole(v, floor) || floor < 0)
+                return fail("--floor expects a whole number of at least 0, got '" + v + "'");
+            o.floor = floor;
         } else if (arg == "--seed") {
             uint32_t seed = 0;
             if (!value(v)) return fail("--seed needs a number");

@@ -21,6 +21,8 @@ struct AppOptions {
     std::optional<std::string> scene;
     // Written at exit: a JSON summary of the run (see app/run_summary.h).
     std::optional<std::filesystem::path> summaryJson;
+    // After boot, this many moves to the next floor, one after the other (game scene only).
+    std::optional<int> floor;
     // A bot plays through the input actions (headless only).
     bool autoplay = false;
     bool help = false;

@@ -1,5 +1,7 @@
 #include "app/run_summary.h"
 
+#include "app/current_room.h"
+#include "app/run_tally.h"
 #include "combat/attacks/attack_data.h"
 #include "combat/attacks/attack_instance.h"
 #include "combat/attacks/attack_system.h"
@@ -8,7 +10,11 @@
 #include "core/data/enum_names.h"
 #include "core/data/player_type.h"
 #include "core/flow/game_manager.h"
+#include "world/chapter/linear_chapter_manager.h"
 #include "world/grid/grid.h"
+#include "world/room/room_controller.h"
+#include "world/stage/room.h"
+#include "world/stage/stage_generator.h"
 
 namespace tessera {
 
@@ -42,9 +48,36 @@ engine::Json DescribePlayer(Player& player) {
     return out;
 }
 
+// The chapter seed, the stage's number and the template of each floor's room: what makes one
+// run's stage the same as another's.
+void DescribeStage(engine::Json& out) {
+    LinearChapterManager* chapter = LinearChapterManager::TryGetInstance();
+    const StageData* stage = chapter ? chapter->CurrentStage() : nullptr;
+    out["chapterSeed"] =
+        chapter ? engine::Json(chapter->ActiveChapterSeed()) : engine::Json(nullptr);
+    out["stage"] = stage ? engine::Json(stage->stageNumber) : engine::Json(nullptr);
+    StageGenerator* builder = StageGenerator::TryGetInstance();
+    engine::Json rooms = builder ? engine::Json::array() : engine::Json(nullptr);
+    for (int floor = 0; builder && floor < builder->roomCount(); ++floor) {
+        const Room* room = builder->GetRoom(floor);
+        const std::string* name = room ? room->PrefabName() : nullptr;
+        rooms.push_back(name ? engine::Json(*name) : engine::Json(nullptr));
+    }
+    out["stageRooms"] = std::move(rooms);
+}
+
+void DescribeCurrentRoom(engine::Json& out, const GameManager* game) {
+    RoomController* room = game ? CurrentRoomController(*game) : nullptr;
+    const Room* data = room ? room->roomData : nullptr;
+    out["floor"] = data ? engine::Json(data->floor) : engine::Json(nullptr);
+    out["roomType"] = data ? engine::Json(EnumName(data->roomType)) : engine::Json(nullptr);
+    out["aliveEnemies"] = room ? engine::Json(room->GetAliveEnemyCount()) : engine::Json(nullptr);
+}
+
 }  // namespace
 
-engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const std::string& scene) {
+engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const std::string& scene,
+                         const RunTally* tally) {
     engine::Json out = engine::Json::object();
     out["frames"] = frames;
     out["seconds"] = seconds;
@@ -54,6 +87,10 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     engine::Component* component = game ? game->GetCharacterComponentByIndex(0) : nullptr;
     Player* player = component ? component->gameObject().GetComponent<Player>() : nullptr;
     out["player"] = player ? DescribePlayer(*player) : engine::Json(nullptr);
+    DescribeStage(out);
+    DescribeCurrentRoom(out, game);
+    out["roomsCleared"] = tally ? tally->roomsCleared() : 0;
+    out["enemiesKilled"] = tally ? tally->enemiesKilled() : 0;
     return out;
 }
 

@@ -49,6 +49,11 @@ class GameObject final : public Object {
     GameObject* FindChild(std::string_view name) const;
     // The first live descendant with this name, depth first.
     GameObject* FindDescendant(std::string_view name) const;
+    // Place among the live siblings (see Transform::GetSiblingIndex); UI draws siblings in
+    // this order, so the last one is on top. A negative index counts as 0.
+    int siblingIndex() const { return static_cast<int>(transform_.GetSiblingIndex()); }
+    void SetSiblingIndex(int index) { transform_.SetSiblingIndex(index < 0 ? 0 : size_t(index)); }
+    void SetAsLastSibling() { transform_.SetAsLastSibling(); }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);

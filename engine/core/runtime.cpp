@@ -133,15 +133,18 @@ Scene& Runtime::KeptScene() {
     return *keptScene_;
 }
 
-GameObject* Runtime::FindGameObject(std::string_view name) const {
-    for (Scene* scene : loadedScenes()) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            if (!root->activeInHierarchy()) continue;
-            if (root->name() == name) return root;
-            if (GameObject* found = root->FindDescendant(name); found && found->activeInHierarchy())
-                return found;
-        }
-    }
+GameObject* Runtime::FindGameObject(std::string_view name, FindInactive inactive) const {
+    bool include = inactive == FindInactive::Include;
+    auto find = [&](auto&& self, GameObject& node) -> GameObject* {
+        if (!node.alive() || (!include && !node.activeInHierarchy())) return nullptr;
+        if (node.name() == name) return &node;
+        for (const auto& child : node.children_)
+            if (GameObject* found = self(self, *child)) return found;
+        return nullptr;
+    };
+    for (Scene* scene : loadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            if (GameObject* found = find(find, *root)) return found;
     return nullptr;
 }
 

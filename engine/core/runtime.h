@@ -83,7 +83,10 @@ class Runtime {
     T* FindFirstObjectByType(FindInactive inactive = FindInactive::Exclude) const;
     template <class T>
     std::vector<T*> FindObjectsByType(FindInactive inactive = FindInactive::Exclude) const;
-    GameObject* FindGameObject(std::string_view name) const;
+    // The first object with this name, depth first from the roots of the active scene, then
+    // the kept scene; an inactive object (or one under an inactive parent) only when asked.
+    GameObject* FindGameObject(std::string_view name,
+                               FindInactive inactive = FindInactive::Exclude) const;
 
     // ---- scenes
     void RegisterScene(std::string name, SceneBuilder builder);

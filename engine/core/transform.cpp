@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -95,6 +96,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto& to = target ? target->children_ : scene->roots_;
     to.push_back(std::move(owned));
     self.parent_ = target;
+    ++hierarchyVersion_;
     std::vector<GameObject*> subtree;
     self.CollectSubtree(subtree);
     for (GameObject* o : subtree)
@@ -113,12 +115,58 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 size_t Transform::childCount() const {
-    return owner_->children().size();
+    size_t count = 0;
+    for (const auto& c : owner_->children_)
+        if (c->alive()) ++count;
+    return count;
 }
 
 Transform* Transform::GetChild(size_t index) const {
-    auto kids = owner_->children();
-    return index < kids.size() ? &kids[index]->transform_ : nullptr;
+    for (const auto& c : owner_->children_) {
+        if (!c->alive()) continue;
+        if (index == 0) return &c->transform_;
+        --index;
+    }
+    return nullptr;
+}
+
+size_t Transform::GetSiblingIndex() const {
+    const GameObject& self = *owner_;
+    const auto& list = self.parent_ ? self.parent_->children_ : self.scene_->roots_;
+    size_t index = 0;
+    for (const auto& c : list) {
+        if (c.get() == &self) return index;
+        if (c->alive()) ++index;
+    }
+    return index;
+}
+
+void Transform::SetSiblingIndex(size_t index) {
+    GameObject& self = *owner_;
+    if (!self.alive()) return;
+    auto& list = self.parent_ ? self.parent_->children_ : self.scene_->roots_;
+    size_t live = 0;
+    for (const auto& c : list)
+        if (c->alive()) ++live;
+    if (std::min(index, live - 1) == GetSiblingIndex()) return;
+    auto at = std::find_if(list.begin(), list.end(),
+                           [&self](const auto& owned) { return owned.get() == &self; });
+    if (at == list.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*at);
+    list.erase(at);
+    // Count live siblings only: destroyed ones wait in the list until the frame frees them.
+    auto to = list.begin();
+    for (size_t passed = 0; to != list.end(); ++to) {
+        if (!(*to)->alive()) continue;
+        if (passed == index) break;
+        ++passed;
+    }
+    list.insert(to, std::move(owned));
+    ++hierarchyVersion_;
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<size_t>(-1));
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/vec.h"
@@ -39,12 +40,25 @@ class Transform {
     // Keeps the world position, rotation and scale by default, as a re-parented object
     // should not jump.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Live children in order; neither copies the child list, so walks may call them per frame.
     size_t childCount() const;
     Transform* GetChild(size_t index) const;
+    // The place among the live siblings (the scene's roots for a root object), 0 first. UI
+    // draws siblings in this order, so the last one is on top.
+    size_t GetSiblingIndex() const;
+    // Indexes past the end move the object last.
+    void SetSiblingIndex(size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Changes whenever any object changes parent or place among its siblings, so a cache
+    // built from a walk of the hierarchy can tell when to walk again.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
     // A descendant by path of child names ("Sprite", "Body/Shadow"); null when absent.
     Transform* Find(std::string_view path) const;
 
   private:
+    static inline uint64_t hierarchyVersion_ = 0;
+
     GameObject* owner_;
     Vec3 localPosition_;
     float localRotation_ = 0;

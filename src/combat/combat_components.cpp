@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/ai/ai_components.h"
 #include "combat/attacks/attack_components.h"
 #include "combat/character/animation_flag_receiver.h"
 #include "combat/character/character.h"
@@ -11,6 +12,7 @@
 #include "combat/character/sprite_2d_setup.h"
 #include "combat/combat_content_loader.h"
 #include "combat/conditions/condition_handler.h"
+#include "combat/enemy/enemy_components.h"
 #include "combat/health/health_system.h"
 #include "combat/movement/character_move.h"
 #include "combat/movement/enemy_move.h"
@@ -259,4 +261,7 @@ void RegisterCombatComponents(engine::ComponentFactory& factory) {
     RegisterAttackComponents(factory);
     // The player: its character, controller, placement, and the content they load.
     RegisterPlayerComponents(factory);
+    // The enemies' AI: the state machine naming its graph, and its blackboard.
+    RegisterAiComponents(factory);
+    RegisterEnemyComponents(factory);
 }

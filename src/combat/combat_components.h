@@ -22,6 +22,8 @@
 //   { "type": "CombatContentLoader" }               the game scene's combat content
 //   { "type": "Animator", "controller": "Warrior" } a controller of combat/animators
 //   { "type": "BoxCollider2D", "size": [0.8, 0.8], "offset": [0, 0] }
+//   { "type": "StateMachine", "graph": "Ghoul" }  see combat/ai/ai_components.h
+//   { "type": "AIBlackboard" }
 //
 // "faction" is a Faction name (default "Player"), "sortOrder" a SortingOrder name (default
 // "UnderFeature"), "moveType" a MovementType name (default "Ground"), "moveEase" an ease name

@@ -1,5 +1,6 @@
 #include "combat/combat_content_loader.h"
 
+#include "combat/ai/ai_graph_library.h"
 #include "combat/attacks/attack_database.h"
 #include "combat/attacks/attack_library.h"
 #include "combat/character/character_animators.h"
@@ -22,6 +23,8 @@ const DataLoadReport& CombatContent::EnsureLoaded(const std::filesystem::path& c
     // Controllers before templates (characters' animators) and templates before attacks
     // (their effects and attack objects), as each names the one before.
     animators_ = LoadCharacterAnimators(contentRoot, report_);
+    // The enemies' AI graphs before the templates whose StateMachine names one.
+    AiGraphLibrary::Current().LoadFolder(contentRoot, report_);
     report_.Append(prefabs.LoadFolder(contentRoot, kTemplatesFolder));
     attacks_ = LoadAttackDatabase(contentRoot, prefabs, animators_.get(), report_);
     AttackLibrary::Current().Use(attacks_);
@@ -31,6 +34,10 @@ const DataLoadReport& CombatContent::EnsureLoaded(const std::filesystem::path& c
 
 const CharacterData* CombatContent::PlayerCharacterData(PlayerType type) const {
     return databases_.characters ? databases_.characters->ForPlayer(type) : nullptr;
+}
+
+const CharacterData* CombatContent::EnemyCharacterData(EnemyType type) const {
+    return databases_.characters ? databases_.characters->ForEnemy(type) : nullptr;
 }
 
 void CombatContentLoader::Awake() {

@@ -5,6 +5,7 @@
 
 #include "combat/combat_content.h"
 #include "core/data/data_load_report.h"
+#include "core/data/enemy_type.h"
 #include "core/data/player_type.h"
 #include "engine/core/component.h"
 #include "engine/core/runtime.h"
@@ -16,9 +17,10 @@ class AnimatorControllerLibrary;
 }
 
 // The characters' content of the running app: the combat templates (combat/templates: the
-// players, hit triggers, attack objects), the animator controllers, the attacks (handed to
-// the attack library) and the character and condition databases. Read once per run of the
-// app; a reloaded game scene takes the same content.
+// players, hit triggers, attack objects), the animator controllers, the enemies' AI graphs
+// (combat/ai, handed to the AI graph library), the attacks (handed to the attack library)
+// and the character and condition databases. Read once per run of the app; a reloaded game
+// scene takes the same content.
 class CombatContent : public engine::RuntimeService {
   public:
     static constexpr const char* kTemplatesFolder = "combat/templates";
@@ -36,6 +38,7 @@ class CombatContent : public engine::RuntimeService {
 
     // Null for a kind without an entry, or before loading.
     const CharacterData* PlayerCharacterData(PlayerType type) const;
+    const CharacterData* EnemyCharacterData(EnemyType type) const;
     const std::shared_ptr<engine::AnimatorControllerLibrary>& animators() const {
         return animators_;
     }

@@ -7,6 +7,7 @@
 #include "world/features/grid_feature.h"
 #include "world/grid/grid_repository.h"
 #include "world/grid/grid_tile.h"
+#include "world/items/item_entity.h"
 #include "world/stage/stage_generator.h"
 #include "world/tiles/tile_components.h"
 #include "world/tiles/tile_resolver.h"
@@ -33,5 +34,6 @@ void RegisterWorldComponents(engine::ComponentFactory& factory) {
     factory.Register<StairGate>("StairGate");
     factory.Register<ElevatorPortal>("ElevatorPortal");
     factory.Register<GridAttachment>("GridAttachment");
+    factory.Register<ItemEntity>("ItemEntity");
     RegisterTileComponents(factory);
 }

@@ -17,6 +17,10 @@ TEST(CommandLineTest, UnderstandsTheRunOptions) {
     EXPECT_EQ(o.logFile, std::filesystem::path("run.log"));
     EXPECT_EQ(o.screenshot, std::filesystem::path("out.png"));
 
+    auto floor = ParseCommandLine({"--headless", "--floor", "3"});
+    ASSERT_EQ(floor.error, "");
+    EXPECT_EQ(floor.options.floor, 3);
+
     auto seconds = ParseCommandLine({"--headless", "--seconds", "2.5"});
     ASSERT_EQ(seconds.error, "");
     EXPECT_DOUBLE_EQ(*seconds.options.seconds, 2.5);
@@ -41,6 +45,10 @@ TEST(CommandLineTest, RejectsUnknownAndMalformedOptionsWithAReason) {
          "--screenshot needs --frames or --seconds to know which frame to keep"},
         {{"--autoplay"}, "--autoplay drives headless runs; add --headless"},
         {{"--summary-json"}, "--summary-json needs a file"},
+        {{"--floor"}, "--floor needs a floor number"},
+        {{"--floor", "-1"}, "--floor expects a whole number of at least 0, got '-1'"},
+        {{"--floor", "two"}, "--floor expects a whole number of at least 0, got 'two'"},
+        {{"--floor", "1.5"}, "--floor expects a whole number of at least 0, got '1.5'"},
         {{"--headless", "--autoplay", "--replay", "a.replay"},
          "give --autoplay or --replay, not both"},
     };

@@ -293,6 +293,9 @@ class Character : public GridEntity, public ICharacterBaseStats, public IAttackO
     // The end of a step action: the sprite back in place, the move animation off, then
     // `onComplete`.
     Callback MoveActionCompletion(Callback onComplete);
+    // Tells a cell's ground tile and covers that the character entered or left it.
+    void NotifyEnter(Grid* cell);
+    void NotifyLeave(Grid* cell);
 
   private:
     // A part reached through an interface, kept with its component's life.
@@ -308,8 +311,6 @@ class Character : public GridEntity, public ICharacterBaseStats, public IAttackO
     void UnsubscribeHealthHandlers();
     void StopRoutineHandle(engine::RoutineHandle& handle);
     void StopColorRoutines();
-    void NotifyEnter(Grid* cell);
-    void NotifyLeave(Grid* cell);
     void SetLightingColor(engine::Color color);
     void SetRendererColor(engine::Color color);
     void ShowNumber(const DamageNumberRequest& request) const;

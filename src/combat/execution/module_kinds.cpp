@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "combat/execution/base_effect_module.h"
+#include "combat/execution/king_slime_push_module.h"
 #include "combat/execution/projectile_behavior_module.h"
 
 namespace {
@@ -16,6 +17,14 @@ constexpr std::array kBehaviorKinds = {
                                                   return std::shared_ptr<BaseBehaviorModule>(
                                                       std::make_shared<ProjectileBehaviorModule>());
                                               }},
+};
+
+using MakeEffect = std::shared_ptr<BaseEffectModule> (*)();
+
+constexpr std::array kEffectKinds = {
+    std::pair<std::string_view, MakeEffect>{
+        "KingSlimePushModule",
+        [] { return std::shared_ptr<BaseEffectModule>(std::make_shared<KingSlimePushModule>()); }},
 };
 
 }  // namespace
@@ -34,10 +43,14 @@ std::vector<std::string_view> BehaviorModuleKinds() {
 }
 
 std::shared_ptr<BaseEffectModule> MakeEffectModule(std::string_view kind) {
-    (void)kind;
+    for (const auto& [name, make] : kEffectKinds)
+        if (name == kind) return make();
     return nullptr;
 }
 
 std::vector<std::string_view> EffectModuleKinds() {
-    return {};
+    std::vector<std::string_view> names;
+    for (const auto& entry : kEffectKinds)
+        names.push_back(entry.first);
+    return names;
 }

@@ -10,6 +10,7 @@
 #include "core/save/player_index.h"
 #include "core/save/save_load_data_manager.h"
 #include "engine/core/object.h"
+#include "world/room/character_spawn_data.h"
 
 class IChargeBar;
 class PlayerController;
@@ -31,7 +32,7 @@ class ObjectTemplate;
 //     "chargeReadyFx": "FX_ChargePoint" }
 //
 // Also "PlayerWarrior" and "PlayerArcher" with the same fields.
-class Player : public Character {
+class Player : public Character, public ISpawnPointCharacter {
   public:
     // The template of the charge-ready effect when none is named.
     static constexpr std::string_view kDefaultChargeReadyFx = "FX_ChargePoint";
@@ -52,6 +53,10 @@ class Player : public Character {
     std::string chargeReadyFxName;
     // Parent of the charge-ready effect; the player's own transform when null.
     engine::Transform* chargeFxAnchor = nullptr;
+
+    // A player template drawn as a room tile is a player spawn point of its kind.
+    Side SpawnSide() const override { return Side::Player; }
+    int32_t SpawnKindID() const override { return static_cast<int32_t>(playerType); }
 
     // The attacks, resolving their names on first use.
     const AttackData* NormalAttack();

@@ -5,8 +5,10 @@
 #include "core/data/record_reader.h"
 
 void EnemyData::ReadFields(RecordReader& reader, const PrefabLibrary& prefabs) {
+    if (!reader.Read("enemyName", enemyName)) enemyName = std::string(EnumName(enemyType));
     reader.ReadTemplate("prefab", prefab, prefabs);
     ReadChapterFlags(reader, "spawnableChapters", spawnableChapters);
+    reader.ReadEnum("dropTableID", dropTableID);
 }
 
 void EnemyDatabase::Initialize() {

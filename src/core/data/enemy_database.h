@@ -3,22 +3,29 @@
 #include <map>
 #include <vector>
 
+#include <string>
 #include "core/chapter_type.h"
 #include "core/chapter_type_flag.h"
+
 #include "core/data/enemy_type.h"
+#include "core/data/loot_table_id.h"
 #include "core/data/poolable_data.h"
 
 class RecordReader;
 class PrefabLibrary;
 
-// The pool record of one enemy kind. The combat layer adds the kind's other fields.
+// The pool record of one enemy kind: its name, template, chapters and loot.
 class EnemyData : public IPoolableData {
   public:
+    // The kind's display name ("enemyName"; the kind's name when the file leaves it out).
+    std::string enemyName;
     EnemyType enemyType = EnemyType::Ghoul;
     const engine::ObjectTemplate* prefab = nullptr;
     // The chapters whose enemy spawn points may pick this kind ("spawnableChapters", a list
     // of names; every chapter when the file leaves it out).
     ChapterTypeWithFlag spawnableChapters = ChapterTypeWithFlag::All;
+    // The kind's loot table ("dropTableID"); None drops nothing.
+    LootTableID dropTableID = LootTableID::None;
 
     int PoolID() const override { return static_cast<int>(enemyType); }
     const engine::ObjectTemplate* PoolPrefab() const override { return prefab; }

@@ -18,7 +18,7 @@ struct LootDropCount {
     float weight = 0;
 };
 
-// A weighted table of drops; the rolls belong to the blessings and items layer.
+// A weighted table of drops.
 class LootTable {
   public:
     virtual ~LootTable() = default;
@@ -29,4 +29,8 @@ class LootTable {
     std::vector<LootDrop> drops;
     // How many drops one roll gives; empty means none.
     std::vector<LootDropCount> dropCounts;
+
+    // One weighted roll with the engine's random source: null when the table is empty, its
+    // total weight is not above 0, or the roll lands on the empty weight.
+    const Item* GetDrop() const;
 };

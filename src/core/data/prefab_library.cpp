@@ -6,11 +6,13 @@
 
 #include "core/pool/pool_components.h"
 #include "engine/render/render_components.h"
+#include "engine/ui/ui_components.h"
 #include "engine/util/log.h"
 #include "engine/util/read_file.h"
 
 PrefabLibrary::PrefabLibrary() {
     engine::RegisterRenderComponents(factory_);
+    engine::ui::RegisterUiComponents(factory_);
     RegisterPoolComponents(factory_);
 }
 

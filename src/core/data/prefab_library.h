@@ -17,7 +17,7 @@
 // as long as the library lives: the whole app run when it is the runtime's service.
 //
 // Every layer registers its component kinds with factory() before the template folders are
-// loaded; the engine's render components and the core's pool components are registered
+// loaded; the engine's render and UI components and the core's pool components are registered
 // from the start.
 class PrefabLibrary : public engine::RuntimeService {
   public:

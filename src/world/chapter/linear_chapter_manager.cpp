@@ -8,6 +8,7 @@
 #include "core/services/game_services.h"
 #include "engine/core/application.h"
 #include "engine/util/log.h"
+#include "engine/util/random.h"
 #include "world/chapter/chapter_stage_builder.h"
 
 void LinearChapterManager::OnSingletonAwake() {
@@ -303,6 +304,10 @@ int LinearChapterManager::ResolveStageFloorCount(const LinearChapterDefinition* 
 }
 
 int LinearChapterManager::CreateSeed() {
+    if (seedSource_ == SeedSource::EngineRandom) {
+        const auto seed = static_cast<int32_t>(engine::Random::NextUInt32());
+        return seed == 0 ? 1 : seed;
+    }
     // A fresh random identity mixed with the clock, as an identifier's hash would be.
     std::random_device device;
     uint32_t hash = 0;

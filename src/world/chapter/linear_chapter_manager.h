@@ -76,6 +76,12 @@ class LinearChapterManager : public Singleton<LinearChapterManager>, public ILin
     int GetChapterSequenceIndex(ChapterType chapterType) const;
     int ResolveStageFloorCount(const LinearChapterDefinition* definition,
                                StageType stageType) const;
+    // Where CreateSeed draws from. A window starts every chapter anew from the clock and a
+    // fresh random identity; headless runs draw from the engine's seeded random source, so one
+    // --seed gives one chapter and one set of rooms. The program sets it once at start.
+    enum class SeedSource { ClockAndIdentity, EngineRandom };
+    static void SetSeedSource(SeedSource source) { seedSource_ = source; }
+    static SeedSource seedSource() { return seedSource_; }
     static int CreateSeed();
     static StageData CloneStageData(const StageData& stage) { return stage; }
 
@@ -93,4 +99,5 @@ class LinearChapterManager : public Singleton<LinearChapterManager>, public ILin
     int currentStageIndex_ = -1;
     int currentFloorIndex_ = 0;
     LinearChapterState transientState_;
+    static inline SeedSource seedSource_ = SeedSource::ClockAndIdentity;
 };

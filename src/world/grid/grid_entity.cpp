@@ -19,10 +19,9 @@ bool GridEntity::SetGrid(Grid* newGrid) {
 }
 
 bool GridEntity::GridClear() {
-    if (thisGrid_) {
-        thisGrid_->ClearMainEntity();
-        if (prevGrid_ && prevGrid_->gridEntity() == this) prevGrid_->ClearMainEntity();
-    }
+    // A cell someone else holds by now keeps its occupant.
+    if (thisGrid_ && thisGrid_->gridEntity() == this) thisGrid_->ClearMainEntity();
+    if (thisGrid_ && prevGrid_ && prevGrid_->gridEntity() == this) prevGrid_->ClearMainEntity();
     thisGrid_ = nullptr;
     prevGrid_ = nullptr;
     return true;

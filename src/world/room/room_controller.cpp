@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/data/data_manager.h"
+#include "core/data/enemy_database.h"
 #include "core/data/enum_names.h"
+#include "core/event_manager.h"
+#include "core/pool/object_pool_manager.h"
 #include "core/save/save_load_data_manager.h"
 #include "core/services/game_services.h"
 #include "engine/core/game_object.h"
@@ -10,6 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/tilemap/tilemap.h"
 #include "engine/util/log.h"
+#include "engine/util/random.h"
 #include "world/exits/portal.h"
 #include "world/features/grid_attachment.h"
 #include "world/features/grid_feature.h"
@@ -18,6 +23,8 @@
 #include "world/grid/grid_cover.h"
 #include "world/grid/grid_repository.h"
 #include "world/grid/grid_tile.h"
+#include "world/items/item_entity.h"
+#include "world/room/room_enemy.h"
 #include "world/room/room_tile_table.h"
 #include "world/room/spawn_marker_overlay.h"
 #include "world/stage/room.h"
@@ -51,6 +58,11 @@ void RoomController::Initialize(Room& data) {
     roomData = &data;
     isCleared_ = false;
     aliveEnemies_ = 0;
+    for (SpawnedEnemy& entry : spawnedEnemies_)
+        UnsubscribeEnemyDeath(entry.enemy);
+    spawnedEnemies_.clear();
+    summonedEnemies_.clear();
+    spawnedItems_.clear();
     elevators_.clear();
     gridTiles_.clear();
     gridCovers_.clear();
@@ -184,18 +196,150 @@ void RoomController::ActivateRoom() {
         PlayRoomBGM(kind);
         return;
     }
-    // The fight: the room locks and plays its music, then spawns its enemies at shuffled
-    // spawn points. Enemies come with the characters layer; until then no enemy is alive
-    // after the spawn step, and the room clears at once, as it does when every spawned
-    // enemy is dead on arrival.
+    StartFight(kind);
+}
+
+void RoomController::StartFight(RoomType kind) {
     LockAllElevators(true);
     PlayRoomBGM(kind);
+
+    const int points = int(EnemySpawnDatas.size());
+    const int count = std::min(engine::Random::Range(4, 6), points);
+    // Fisher-Yates over the point indices: no point gets two enemies.
+    std::vector<int> order(static_cast<size_t>(points));
+    for (int i = 0; i < points; ++i)
+        order[size_t(i)] = i;
+    for (int k = points; k >= 2; --k)
+        std::swap(order[size_t(k - 1)], order[size_t(engine::Random::Range(0, k))]);
+
+    DataManager* registry = DataManager::Instance();
+    const EnemyDatabase* enemies = registry ? registry->EnemyDB.get() : nullptr;
+    ObjectPoolManager* pools = ObjectPoolManager::Instance();
+    GridRepository* cells = GridRepository::TryGetInstance();
+    for (int i = 0; i < count; ++i) {
+        const CharacterSpawnData& point = EnemySpawnDatas[size_t(order[size_t(i)])];
+        const EnemyData* data = enemies ? enemies->GetEnemyByID(point.SpawnID) : nullptr;
+        if (!data) {
+            engine::Log::Warning("EnemyDatabase에 ID ", point.SpawnID, "가 등록되지 않았습니다.");
+            continue;
+        }
+        engine::GameObject* object =
+            pools ? pools->Get<EnemyData>(point.SpawnID, point.SpawnPos, 0) : nullptr;
+        IRoomEnemy* enemy = object ? object->GetComponent<IRoomEnemy>() : nullptr;
+        if (!enemy) continue;
+        Grid* cell = cells ? cells->GetGridAt(point.SpawnPos) : nullptr;
+        // An enemy that could not take its cells would never die and never let the room
+        // clear: it goes back uncounted.
+        if (!enemy->InitializeOnCell(cell)) {
+            pools->Return(object);
+            continue;
+        }
+        enemy->MarkRoomSpawned(*data);
+        RegisterSpawnedEnemy(enemy);
+    }
+    RaiseEnemyCountChanged();
+    // Every spawned enemy dead on arrival (or none spawned): cleared without a fight's end.
     if (aliveEnemies_ == 0) SetCleared();
 }
 
+void RoomController::RegisterSpawnedEnemy(IRoomEnemy* enemy) {
+    if (!enemy || FindSpawned(enemy)) return;
+    spawnedEnemies_.push_back({enemy, engine::Ref(&enemy->EnemyComponent()), {}});
+    if (enemy->IsDeadEnemy()) return;
+    ++aliveEnemies_;
+    SubscribeEnemyDeath(enemy);
+}
+
+void RoomController::RegisterSummonedEnemy(engine::GameObject& enemy) {
+    for (const engine::Ref<engine::GameObject>& listed : summonedEnemies_)
+        if (listed.get() == &enemy) return;
+    summonedEnemies_.emplace_back(&enemy);
+}
+
+RoomController::SpawnedEnemy* RoomController::FindSpawned(const IRoomEnemy* enemy) {
+    for (SpawnedEnemy& entry : spawnedEnemies_)
+        if (entry.enemy == enemy && entry.life) return &entry;
+    return nullptr;
+}
+
+void RoomController::SubscribeEnemyDeath(IRoomEnemy* enemy) {
+    SpawnedEnemy* entry = FindSpawned(enemy);
+    if (!entry || entry->deathHook != engine::HandlerId::None) return;
+    engine::Delegate<void()>* died = enemy->DeathEvent();
+    if (!died) return;
+    entry->deathHook = died->Add([this, enemy] {
+        SpawnedEnemy* hooked = FindSpawned(enemy);
+        if (!hooked || hooked->deathHook == engine::HandlerId::None) return;
+        aliveEnemies_ = std::max(0, aliveEnemies_ - 1);
+        UnsubscribeEnemyDeath(enemy);
+        TryMarkCleared();
+    });
+}
+
+void RoomController::UnsubscribeEnemyDeath(IRoomEnemy* enemy) {
+    SpawnedEnemy* entry = FindSpawned(enemy);
+    if (!entry) return;
+    engine::Delegate<void()>* died = enemy->DeathEvent();
+    if (!died) return;
+    if (entry->deathHook != engine::HandlerId::None) {
+        died->Remove(entry->deathHook);
+        entry->deathHook = engine::HandlerId::None;
+    }
+    RaiseEnemyCountChanged();
+}
+
+void RoomController::RaiseEnemyCountChanged() const {
+    if (EventManager* events = EventManager::TryGetInstance())
+        events->OnEnemyCountChanged.Invoke(aliveEnemies_);
+}
+
+void RoomController::TryMarkCleared() {
+    if (isCleared_ || aliveEnemies_ > 0) return;
+    isCleared_ = true;
+    OpenAllElevators();
+    onRoomCleared.Invoke();
+    const bool boss = roomData && roomData->roomType == RoomType::Boss;
+    if (SaveLoadDataManager* save = SaveLoadDataManager::TryGetInstance())
+        save->SaveCheckpoint(SaveMode::AutoRuntimeIfInRun, boss);
+}
+
+void RoomController::RestoreClearedStateFromSave() {
+    isCleared_ = true;
+    OpenAllElevators();
+}
+
 void RoomController::DeactivateRoom() {
+    for (SpawnedEnemy& entry : spawnedEnemies_)
+        if (entry.life) UnsubscribeEnemyDeath(entry.enemy);
+    ObjectPoolManager* pools = ObjectPoolManager::TryGetInstance();
+    auto giveBack = [pools](engine::GameObject* object) {
+        if (pools && object && object->activeSelf()) pools->Return(object);
+    };
+    for (SpawnedEnemy& entry : spawnedEnemies_)
+        if (entry.life) giveBack(&entry.life->gameObject());
+    for (engine::Ref<engine::GameObject>& summoned : summonedEnemies_)
+        giveBack(summoned.get());
+    for (SpawnedItem& entry : spawnedItems_)
+        if (entry.life) giveBack(&entry.life->gameObject());
+    spawnedItems_.clear();
+    spawnedEnemies_.clear();
+    summonedEnemies_.clear();
     aliveEnemies_ = 0;
     activated_ = false;
+}
+
+void RoomController::RegisterSpawnedItem(ItemEntity* item) {
+    if (!item) return;
+    for (const SpawnedItem& entry : spawnedItems_)
+        if (entry.item == item && entry.life) return;
+    spawnedItems_.push_back({item, engine::Ref<engine::Component>(item)});
+    if (item->thisGrid()) RegisterGridCover(item);
+}
+
+void RoomController::UnregisterSpawnedItem(ItemEntity* item) {
+    if (!item) return;
+    UnregisterGridCover(item);
+    std::erase_if(spawnedItems_, [item](const SpawnedItem& entry) { return entry.item == item; });
 }
 
 void RoomController::CleanupGridRefs() {

@@ -7,6 +7,7 @@
 #include "core/data/room_type.h"
 #include "core/services/neighbours.h"
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/math/vec.h"
 #include "engine/util/delegate.h"
 #include "world/room/character_spawn_data.h"
@@ -20,6 +21,8 @@ class Grid;
 class GridCover;
 class GridFeature;
 class GridTile;
+class IRoomEnemy;
+class ItemEntity;
 struct Room;
 
 // The runtime of one placed room template: it turns the template's tile layers into objects
@@ -57,9 +60,30 @@ class RoomController : public engine::Component, public IRoomController {
     void LockAllElevators(bool locked);
     void OpenAllElevators();
 
+    // Starts the room for the player: a fighting room spawns its enemies and locks its
+    // elevators; every other room is cleared at once.
     void ActivateRoom() override;
+    // Ends the activation: the room's enemies (its own and the summoned ones, corpses
+    // included) and its dropped items go back to the pools.
     void DeactivateRoom() override;
     void CleanupGridRefs();
+
+    // ---- the fight's bookkeeping
+    // Counts a living enemy as one of the room's own and hooks its death.
+    void RegisterSpawnedEnemy(IRoomEnemy* enemy);
+    // Enemies brought in during the fight (summons, splits, transformations): listed so
+    // that leaving the room takes them away, but never counted and never holding the exits.
+    void RegisterSummonedEnemy(engine::GameObject& enemy);
+    void SubscribeEnemyDeath(IRoomEnemy* enemy);
+    void UnsubscribeEnemyDeath(IRoomEnemy* enemy);
+    // Clears the room when no counted enemy lives: elevators open, onRoomCleared, a save
+    // (immediate in a boss room).
+    void TryMarkCleared();
+    void RestoreClearedStateFromSave();
+
+    // ---- dropped items
+    void RegisterSpawnedItem(ItemEntity* item);
+    void UnregisterSpawnedItem(ItemEntity* item);
 
     // Null when there is no point at that index.
     const CharacterSpawnData* GetPlayerSpawnData(int playerIndex) const;
@@ -73,14 +97,31 @@ class RoomController : public engine::Component, public IRoomController {
     const std::vector<GridCover*>& gridCovers() const { return gridCovers_; }
     const std::vector<GridFeature*>& gridFeatures() const { return gridFeatures_; }
     bool activated() const { return activated_; }
+    size_t spawnedEnemyCount() const { return spawnedEnemies_.size(); }
+    size_t summonedEnemyCount() const { return summonedEnemies_.size(); }
+    size_t spawnedItemCount() const { return spawnedItems_.size(); }
 
   protected:
     void Awake() override;
     void OnDestroy() override;
 
   private:
+    struct SpawnedEnemy {
+        IRoomEnemy* enemy = nullptr;
+        engine::Ref<engine::Component> life;
+        // The death hook on the enemy's health; None once unhooked.
+        engine::HandlerId deathHook = engine::HandlerId::None;
+    };
+    struct SpawnedItem {
+        ItemEntity* item = nullptr;
+        engine::Ref<engine::Component> life;
+    };
+
     void SetCleared();
     void PlayRoomBGM(RoomType roomType);
+    void StartFight(RoomType kind);
+    void RaiseEnemyCountChanged() const;
+    SpawnedEnemy* FindSpawned(const IRoomEnemy* enemy);
 
     engine::Vec3 trueCenterWorldPosition_;
     bool isCleared_ = false;
@@ -92,4 +133,7 @@ class RoomController : public engine::Component, public IRoomController {
     std::vector<GridCover*> gridCovers_;
     std::vector<GridFeature*> gridFeatures_;
     std::unordered_set<const void*> registered_;
+    std::vector<SpawnedEnemy> spawnedEnemies_;
+    std::vector<engine::Ref<engine::GameObject>> summonedEnemies_;
+    std::vector<SpawnedItem> spawnedItems_;
 };

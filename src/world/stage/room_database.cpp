@@ -99,7 +99,7 @@ std::shared_ptr<RoomDatabase> RoomDatabase::Load(const std::filesystem::path& co
         std::filesystem::path file = contentRoot / "world" / mapFile;
         auto loaded =
             RoomTemplate::Load(file, contentRoot, "world/" + mapFile, name, prefabs, report);
-        if (!loaded) continue;
+        if (!loaded || !loaded->CheckSpawnLayout(type, "world/" + mapFile, report)) continue;
         database->templates_.push_back(loaded);
         database->allRooms.emplace_back(&loaded->objectTemplate(), name, chapter, type);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/data/data_load_report.h"
+#include "core/data/room_type.h"
 #include "engine/core/object_template.h"
 #include "engine/tilemap/tile_map_asset.h"
 #include "world/room/room_tile_table.h"
@@ -24,6 +25,13 @@ class RoomTemplate {
                                               const std::filesystem::path& contentRoot,
                                               const std::string& source, std::string name,
                                               const PrefabLibrary& prefabs, DataLoadReport& report);
+
+    // Checks where the spawn points of a room of kind `roomType` lie: no spawn marker under a
+    // character drawn as a tile that covers several cells, and a boss room holds at most as
+    // many enemy points as a fight spawns at least, so its boss always comes. False, with an
+    // error naming `source` and the cell, when a rule is broken.
+    bool CheckSpawnLayout(RoomType roomType, const std::string& source,
+                          DataLoadReport& report) const;
 
     const engine::ObjectTemplate& objectTemplate() const { return objectTemplate_; }
     const engine::TileMapAsset& map() const { return *map_; }

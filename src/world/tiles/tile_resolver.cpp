@@ -17,6 +17,7 @@
 #include "world/features/grid_feature.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_cover.h"
+#include "world/grid/grid_entity.h"
 #include "world/grid/grid_tile.h"
 #include "world/room/room_controller.h"
 #include "world/room/secret_room_object_spawner.h"
@@ -90,7 +91,18 @@ void TileResolver::CreateObjectFromTile(const BaseCustomTile* tile, Grid* target
                                                   targetGrid->vector3Pos());
         return;
     }
-    // Player and Enemy templates as tiles (spawn points of their own kind) arrive with characters.
+    if (const GridEntity* figure = probe.RootComponent<GridEntity>(prefab);
+        figure && figure->IsCharacter()) {
+        // A character drawn as a tile marks a spawn point of its own kind; other characters
+        // place nothing.
+        if (const auto* kind = probe.RootComponent<ISpawnPointCharacter>(prefab)) {
+            auto& points = kind->SpawnSide() == ISpawnPointCharacter::Side::Player
+                               ? controller->PlayerSpawnDatas
+                               : controller->EnemySpawnDatas;
+            points.emplace_back(kind->SpawnKindID(), targetGrid->vector3Pos());
+        }
+        return;
+    }
 
     if (PlaceAsPlainGround(prefab, targetGrid, controller)) return;
     engine::GameObject& instance =

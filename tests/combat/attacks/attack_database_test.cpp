@@ -129,7 +129,7 @@ TEST(AttackDatabaseTest, ProblemsNameFileRecordAndField) {
         {(R"({ "attacks": [ { "name": "A", "onHitEffects": [ { "effectData": { "type": "Zap" } } ], )" +
           offsetTarget + " } ] }"),
          {file + "attacks[0].onHitEffects[0].effectData 'Zap': type: unknown effect module 'Zap' "
-                 "(known: none yet)"},
+                 "(known: KingSlimePushModule)"},
          {},
          1},
         {(R"({ "attacks": [ { "name": "A", "colour": 1, "colliderData": { "colliderRange": 0 }, )" +

@@ -20,11 +20,16 @@ using engine::LogLevel;
 // pooled kind the game asks for by id is there with its template.
 class ShippedCoreDataTest : public ::testing::Test {
   protected:
-    // The players' templates belong to the combat layer (combat/templates, checked by its
-    // own tests); plain ones of the same names let the player list resolve here.
+    // The players' and enemies' templates belong to the combat layer (combat/templates,
+    // checked by its own tests) and a dropped item's component to the world; plain ones of
+    // the same names let the lists resolve here.
     ShippedCoreDataTest() {
-        for (const char* name : {"Player_Warrior", "Player_Mage", "Player_Archer"})
+        for (const char* name :
+             {"Player_Warrior", "Player_Mage", "Player_Archer", "Enemy_Ghoul", "Enemy_Bat",
+              "Enemy_Frog", "Enemy_Slime", "Enemy_MiniSlime", "Enemy_Wizard", "Enemy_KingSlime"})
             prefabs.Add(engine::ObjectTemplate(name, [](engine::GameObject&) {}));
+        prefabs.factory().Register(
+            "ItemEntity", [](engine::GameObject&, const engine::Json&, engine::JsonReadReport&) {});
     }
 
     engine::NullPlatform platform;

@@ -43,6 +43,9 @@ class LobbyBootTest : public ::testing::Test {
         struct CombatStandIn : engine::Component {};
         factory.Register<CombatStandIn>("CombatContentLoader");
         factory.Register<CombatStandIn>("PlayerPlacement");
+        // The boss room draws its boss from the combat templates.
+        runtime.Service<PrefabLibrary>().Add(
+            engine::ObjectTemplate("Enemy_KingSlime", [](engine::GameObject&) {}));
     }
     ~LobbyBootTest() override { engine::Application::Reset(); }
 

@@ -39,15 +39,18 @@ engine::Json ReadJson(const fs::path& file) {
     return json.value();
 }
 
+// The world's templates, and the combat templates a room may draw as tiles (its enemies).
 std::set<std::string> TemplateNames() {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kWorldDir / "templates")) {
-        if (entry.path().extension() != ".json") continue;
-        engine::Json doc = ReadJson(entry.path());
-        if (doc.is_object() && doc.contains("name") && doc["name"].is_string())
-            names.insert(doc["name"].get<std::string>());
-        else
-            ADD_FAILURE() << entry.path() << ": no string field 'name'";
+    for (const fs::path& folder : {kWorldDir / "templates", kDataDir / "combat" / "templates"}) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() != ".json") continue;
+            engine::Json doc = ReadJson(entry.path());
+            if (doc.is_object() && doc.contains("name") && doc["name"].is_string())
+                names.insert(doc["name"].get<std::string>());
+            else
+                ADD_FAILURE() << entry.path() << ": no string field 'name'";
+        }
     }
     return names;
 }
@@ -123,7 +126,7 @@ TEST_F(RoomContentTest, EveryTileNamesAnExistingTemplate) {
             for (const auto& [name, count] : CountTemplates(layer)) {
                 EXPECT_TRUE(templates.contains(name))
                     << "layer " << layer.name() << ": " << count << " tile(s) name template '"
-                    << name << "', which no file in data/world/templates holds";
+                    << name << "', which no template file holds";
             }
         }
     }

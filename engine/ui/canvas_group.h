@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine::ui {
+
+// Fades a whole UI tree: everything drawn by this object and the objects under it has its
+// alpha multiplied by `alpha`; groups inside groups multiply. At alpha 0 the tree is not
+// drawn at all. It acts on the UI tree its object belongs to, so it needs a RectTransform
+// beside it.
+class CanvasGroup final : public Component {
+  public:
+    float alpha() const { return alpha_; }
+    // Clamped to 0..1; NaN reads as 0.
+    void SetAlpha(float alpha);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    float alpha_ = 1;
+};
+
+}  // namespace engine::ui

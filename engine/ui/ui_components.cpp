@@ -1,0 +1,161 @@
+#include "engine/ui/ui_components.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/transform.h"
+#include "engine/render/hex_color.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+
+namespace engine::ui {
+
+namespace {
+
+struct RectTransformFields {
+    std::vector<float> anchorMin{0.5f, 0.5f};
+    std::vector<float> anchorMax{0.5f, 0.5f};
+    std::vector<float> pivot{0.5f, 0.5f};
+    std::optional<std::vector<float>> anchoredPosition;
+    std::vector<float> sizeDelta{0, 0};
+    std::optional<std::vector<float>> scale;
+    TESSERA_FIELDS(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale)
+};
+
+struct CanvasGroupFields {
+    float alpha = 1;
+    TESSERA_FIELDS(alpha)
+};
+
+struct ImageFields {
+    std::optional<std::string> color;
+    std::string sprite;
+    std::optional<std::string> border;
+    std::optional<std::string> outline;
+    TESSERA_FIELDS(color, sprite, border, outline)
+};
+
+struct SliderFields {
+    float minValue = 0;
+    float maxValue = 1;
+    float value = 0;
+    std::string fillRect;
+    TESSERA_FIELDS(minValue, maxValue, value, fillRect)
+};
+
+bool AllFinite(const std::vector<float>& values) {
+    for (float v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+void CheckPair(const std::vector<float>& pair, const char* field, JsonReadReport& report) {
+    if (pair.size() != 2 || !AllFinite(pair))
+        report.warnings.push_back(std::string(field) + ": expected [x, y] of finite numbers");
+}
+
+void CheckFinite(float value, const char* field, JsonReadReport& report) {
+    if (!std::isfinite(value))
+        report.warnings.push_back(std::string(field) + ": expected a finite number");
+}
+
+void CheckColor(const std::optional<std::string>& text, const char* field, JsonReadReport& report) {
+    if (text && !ParseHexColor(*text))
+        report.warnings.push_back(std::string(field) +
+                                  ": expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" +
+                                  *text + "\"");
+}
+
+std::optional<Color> ColorOf(const std::optional<std::string>& text) {
+    return text ? ParseHexColor(*text) : std::nullopt;
+}
+
+Vec2 PairOf(const std::vector<float>& pair, Vec2 fallback) {
+    return pair.size() == 2 && AllFinite(pair) ? Vec2{pair[0], pair[1]} : fallback;
+}
+
+void Check(RectTransformFields& f, JsonReadReport& report) {
+    CheckPair(f.anchorMin, "anchorMin", report);
+    CheckPair(f.anchorMax, "anchorMax", report);
+    CheckPair(f.pivot, "pivot", report);
+    if (f.anchoredPosition) CheckPair(*f.anchoredPosition, "anchoredPosition", report);
+    CheckPair(f.sizeDelta, "sizeDelta", report);
+    if (f.scale && (f.scale->size() < 2 || f.scale->size() > 3 || !AllFinite(*f.scale)))
+        report.warnings.push_back("scale: expected [x, y] or [x, y, z] of finite numbers");
+}
+
+void Check(CanvasGroupFields& f, JsonReadReport& report) {
+    if (!(f.alpha >= 0 && f.alpha <= 1))
+        report.warnings.push_back("alpha: expected a number from 0 to 1");
+}
+
+void Check(ImageFields& f, JsonReadReport& report) {
+    CheckColor(f.color, "color", report);
+    CheckColor(f.border, "border", report);
+    CheckColor(f.outline, "outline", report);
+}
+
+void Check(SliderFields& f, JsonReadReport& report) {
+    CheckFinite(f.minValue, "minValue", report);
+    CheckFinite(f.maxValue, "maxValue", report);
+    CheckFinite(f.value, "value", report);
+}
+
+template <class Fields, class Apply>
+void RegisterKind(ComponentFactory& factory, const char* type, Apply apply) {
+    factory.Register(
+        type,
+        [apply](GameObject& object, const Json& json, JsonReadReport& report) {
+            Fields f;
+            ApplyJson(f, json, report);
+            Check(f, report);
+            apply(object, f);
+        },
+        [](const Json& json, JsonReadReport& report) {
+            Fields f;
+            ApplyJson(f, json, report);
+            Check(f, report);
+        });
+}
+
+}  // namespace
+
+void RegisterUiComponents(ComponentFactory& factory) {
+    RegisterKind<RectTransformFields>(
+        factory, "RectTransform", [](GameObject& object, const RectTransformFields& f) {
+            auto& rect = object.AddComponent<RectTransform>();
+            rect.anchorMin = PairOf(f.anchorMin, rect.anchorMin);
+            rect.anchorMax = PairOf(f.anchorMax, rect.anchorMax);
+            rect.pivot = PairOf(f.pivot, rect.pivot);
+            rect.sizeDelta = PairOf(f.sizeDelta, rect.sizeDelta);
+            if (f.anchoredPosition)
+                rect.SetAnchoredPositionFromData(PairOf(*f.anchoredPosition, {}));
+            if (f.scale && f.scale->size() >= 2 && AllFinite(*f.scale)) {
+                const std::vector<float>& s = *f.scale;
+                object.transform().SetLocalScale({s[0], s[1], s.size() == 3 ? s[2] : 1.0f});
+            }
+        });
+    RegisterKind<CanvasGroupFields>(factory, "CanvasGroup",
+                                    [](GameObject& object, const CanvasGroupFields& f) {
+                                        object.AddComponent<CanvasGroup>().SetAlpha(f.alpha);
+                                    });
+    RegisterKind<ImageFields>(factory, "Image", [](GameObject& object, const ImageFields& f) {
+        auto& image = object.AddComponent<Image>();
+        if (auto c = ColorOf(f.color)) image.SetColor(*c);
+        image.SetSprite(f.sprite);
+        image.SetBorder(ColorOf(f.border));
+        image.SetOutline(ColorOf(f.outline));
+    });
+    RegisterKind<SliderFields>(factory, "Slider", [](GameObject& object, const SliderFields& f) {
+        auto& slider = object.AddComponent<Slider>();
+        slider.SetFillRectPath(f.fillRect);
+        slider.SetRange(f.minValue, f.maxValue);
+        slider.SetValue(f.value);
+    });
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,154 @@
+#include "engine/ui/ui_draw_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/platform/renderer.h"
+#include "engine/render/camera_view.h"
+#include "engine/render/sprite_draw_system.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+namespace {
+
+constexpr size_t kUnregistered = static_cast<size_t>(-1);
+
+size_t Depth(const GameObject* o) {
+    size_t d = 0;
+    for (; o->parent(); o = o->parent())
+        ++d;
+    return d;
+}
+
+// Whether `a` comes before `b` in a depth-first walk of the scenes (active scene first),
+// without building paths: both climb to a common parent and compare sibling places there.
+bool WalksBefore(const GameObject* a, const GameObject* b, const Scene& activeScene) {
+    if (a == b) return false;
+    size_t da = Depth(a), db = Depth(b);
+    while (da > db) {
+        a = a->parent();
+        --da;
+        if (a == b) return false;  // b is an ancestor of a
+    }
+    while (db > da) {
+        b = b->parent();
+        --db;
+        if (a == b) return true;  // a is an ancestor of b
+    }
+    while (a->parent() != b->parent()) {
+        a = a->parent();
+        b = b->parent();
+    }
+    if (!a->parent() && &a->scene() != &b->scene()) return &a->scene() == &activeScene;
+    return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
+}
+
+}  // namespace
+
+UiDrawSystem::UiDrawSystem(Runtime& runtime) : runtime_(runtime) {
+    hook_ = runtime_.AddFrameHook(
+        FramePhase::Draw, [this] { DrawUi(runtime_.platform().GetRenderer()); }, kDrawHookOrder);
+}
+
+UiDrawSystem::~UiDrawSystem() {
+    runtime_.RemoveFrameHook(hook_);
+    for (RectTransform* r : rects_)
+        r->registryIndex_ = kUnregistered;
+}
+
+void UiDrawSystem::AddRect(RectTransform& rect) {
+    if (rect.registryIndex_ != kUnregistered) return;
+    rect.registryIndex_ = rects_.size();
+    rects_.push_back(&rect);
+    dirty_ = true;
+}
+
+void UiDrawSystem::RemoveRect(RectTransform& rect) {
+    size_t index = rect.registryIndex_;
+    if (index >= rects_.size() || rects_[index] != &rect) return;
+    rects_[index] = rects_.back();
+    rects_[index]->registryIndex_ = index;
+    rects_.pop_back();
+    rect.registryIndex_ = kUnregistered;
+    dirty_ = true;
+}
+
+void UiDrawSystem::Rebuild() {
+    dirty_ = false;
+    hierarchyVersion_ = Transform::hierarchyVersion();
+    tops_.clear();
+    for (RectTransform* r : rects_)
+        if (!r->parentRect()) tops_.push_back(r);
+    const Scene& active = runtime_.activeScene();
+    std::sort(tops_.begin(), tops_.end(), [&active](RectTransform* a, RectTransform* b) {
+        return WalksBefore(&a->gameObject(), &b->gameObject(), active);
+    });
+    nodes_.clear();
+    for (RectTransform* top : tops_)
+        AddTree(*top, -1);
+}
+
+void UiDrawSystem::AddTree(RectTransform& rect, int parent) {
+    GameObject& object = rect.gameObject();
+    auto* image = object.GetComponent<Image>();
+    auto* group = object.GetComponent<CanvasGroup>();
+    size_t index = nodes_.size();
+    nodes_.push_back({&rect,
+                      image && image->isActiveAndEnabled() ? image : nullptr,
+                      group && group->isActiveAndEnabled() ? group : nullptr,
+                      parent,
+                      0,
+                      1,
+                      {}});
+    Transform& t = object.transform();
+    for (size_t i = 0, n = t.childCount(); i < n; ++i) {
+        GameObject& child = t.GetChild(i)->gameObject();
+        // A child without a RectTransform starts trees of its own further down; a child
+        // whose RectTransform is off hides its subtree.
+        auto* childRect = child.GetComponent<RectTransform>();
+        if (childRect && childRect->registryIndex_ != kUnregistered)
+            AddTree(*childRect, static_cast<int>(index));
+    }
+    nodes_[index].end = nodes_.size();
+}
+
+void UiDrawSystem::DrawUi(Renderer& renderer) {
+    stats_ = {};
+    if (dirty_ || hierarchyVersion_ != Transform::hierarchyVersion()) Rebuild();
+    if (nodes_.empty()) return;
+
+    CanvasMetrics canvas = CanvasMetrics::For(renderer.Size());
+    RectFrame canvasFrame = RectFrame::Canvas(canvas.size);
+    float linePixels = std::max(1.0f, SnapToPixel(canvas.scale));
+    SpriteDrawSystem* looks = runtime_.TryService<SpriteDrawSystem>();
+
+    size_t i = 0;
+    while (i < nodes_.size()) {
+        Node& node = nodes_[i];
+        const Node* parent = node.parent >= 0 ? &nodes_[static_cast<size_t>(node.parent)] : nullptr;
+        node.alpha = parent ? parent->alpha : 1.0f;
+        if (node.group) node.alpha *= node.group->alpha();
+        if (node.alpha <= 0) {
+            i = node.end;
+            continue;
+        }
+        node.frame = LayOut(parent ? parent->frame : canvasFrame, node.rect->spec());
+        ++stats_.nodes;
+        if (node.image) {
+            Rect screen = canvas.ToScreen(node.frame.CanvasRect());
+            if (screen.w > 0 && screen.h > 0) {
+                if (!looks && !node.image->sprite().empty())
+                    looks = &runtime_.Service<SpriteDrawSystem>();
+                node.image->Paint(renderer, screen, node.alpha, linePixels, looks);
+                ++stats_.drawn;
+            }
+        }
+        ++i;
+    }
+}
+
+}  // namespace engine::ui

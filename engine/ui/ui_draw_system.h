@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_layout.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace engine::ui {
+
+class CanvasGroup;
+class Image;
+class RectTransform;
+
+// The screen-space pass: every frame, in the Draw phase at kDrawHookOrder (over the world
+// pass at -1000, under the on-screen pad at 100), it lays out and draws every UI tree.
+//
+// A UI tree starts at an enabled RectTransform on an active object whose parent object has
+// no RectTransform; trees draw in the order of their objects in the scenes (active scene
+// first, depth first in sibling order), each depth first: a parent before its children,
+// siblings in sibling order, so later siblings draw on top. Canvas groups on the trees'
+// objects multiply their alpha into everything below them, and a subtree whose alpha is 0 is
+// skipped.
+//
+// The order of the nodes is kept between frames and rebuilt only when a UI component comes
+// or goes (enabled, disabled, activated, destroyed) or any object changes parent or place
+// among its siblings; layout and alpha are read fresh every frame, so moving, resizing,
+// scaling, fading and slider values need nothing else. The per-frame pass reuses its buffers
+// and allocates nothing.
+class UiDrawSystem : public RuntimeService {
+  public:
+    static constexpr int kDrawHookOrder = 0;
+
+    struct FrameStats {
+        size_t nodes = 0;  // RectTransforms laid out (those under a group at alpha 0 are not)
+        size_t drawn = 0;  // images painted
+    };
+
+    explicit UiDrawSystem(Runtime& runtime);
+    ~UiDrawSystem() override;
+    UiDrawSystem(const UiDrawSystem&) = delete;
+    UiDrawSystem& operator=(const UiDrawSystem&) = delete;
+
+    // What the Draw hook runs; public so tools can draw the UI into another renderer.
+    void DrawUi(Renderer& renderer);
+    const FrameStats& lastFrame() const { return stats_; }
+
+    // Called by RectTransform as it becomes enabled-and-active and stops.
+    void AddRect(RectTransform& rect);
+    void RemoveRect(RectTransform& rect);
+    // Called by the other UI components when they come or go.
+    void MarkDirty() { dirty_ = true; }
+
+  private:
+    struct Node {
+        RectTransform* rect;
+        const Image* image;
+        const CanvasGroup* group;
+        int parent;       // index of the parent node, -1 at the top of a tree
+        size_t end;       // one past the last node of this subtree
+        float alpha;      // this frame: the product of the groups down to here
+        RectFrame frame;  // this frame
+    };
+
+    void Rebuild();
+    void AddTree(RectTransform& rect, int parent);
+
+    Runtime& runtime_;
+    Runtime::HookId hook_ = 0;
+    std::vector<RectTransform*> rects_;
+    std::vector<RectTransform*> tops_;  // reused by Rebuild
+    std::vector<Node> nodes_;           // in drawing order
+    bool dirty_ = true;
+    uint64_t hierarchyVersion_ = 0;
+    FrameStats stats_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,177 @@
+// The program itself, run as outside tools run it: its command line, its exit code, its
+// stderr and the summary it writes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/util/json_record.h"
+#include "tests/support/temp_folder.h"
+
+namespace tessera {
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    engine::Json summary;  // null when none was written
+};
+
+std::string Quoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// One start of the program on a fresh data folder, with its summary asked for.
+ProgramRun RunTessera(const std::vector<std::string>& args) {
+    engine::testing::TempFolder temp;
+    std::string command = Quoted(TESSERA_BINARY);
+    for (const std::string& arg : args)
+        command += " " + Quoted(arg);
+    command += " --data-dir " + Quoted((temp / "data").string());
+    command += " --summary-json " + Quoted((temp / "summary.json").string());
+    command += " > " + Quoted((temp / "out.txt").string());
+    command += " 2> " + Quoted((temp / "err.txt").string());
+    std::filesystem::create_directories(temp / "data");
+
+    ProgramRun run;
+    int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = engine::testing::ReadFileBytes(temp / "out.txt");
+    run.err = engine::testing::ReadFileBytes(temp / "err.txt");
+    std::string text = engine::testing::ReadFileBytes(temp / "summary.json");
+    if (auto parsed = engine::ParseJson(text.empty() ? "null" : text)) run.summary = parsed.value();
+    return run;
+}
+
+ProgramRun Headless(uint32_t seed, std::vector<std::string> more) {
+    std::vector<std::string> args{"--headless", "--seed", std::to_string(seed)};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunTessera(args);
+}
+
+// The room kinds of the first stage as the catalog command prints them for a chapter seed.
+std::vector<std::string> CatalogFirstStage(int chapterSeed) {
+    engine::testing::TempFolder temp;
+    std::string command = Quoted(TESSERA_BINARY) + " catalog --seed " +
+                          std::to_string(static_cast<uint32_t>(chapterSeed)) + " > " +
+                          Quoted((temp / "catalog.txt").string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::string text = engine::testing::ReadFileBytes(temp / "catalog.txt");
+    std::vector<std::string> words;
+    std::string line = text.substr(0, text.find('\n'));
+    for (size_t at = 0; at < line.size();) {
+        size_t end = line.find(' ', at);
+        if (end == std::string::npos) end = line.size();
+        words.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;  // number, stage kind, stage seed, then one room kind per floor
+}
+
+TEST(HeadlessRunTest, OneSeedMakesOneRunAndOtherSeedsOtherStages) {
+    const std::vector<std::string> play{"--autoplay", "--floor", "1", "--seconds", "6"};
+    ProgramRun first = Headless(5, play);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_TRUE(first.summary.is_object()) << first.err;
+    ASSERT_TRUE(first.summary["stageRooms"].is_array()) << first.summary.dump();
+    EXPECT_FALSE(first.summary["stageRooms"].empty());
+    ASSERT_TRUE(first.summary["player"].is_object());
+
+    // Everything the summary says, the player's cell and health included, repeats.
+    ProgramRun second = Headless(5, play);
+    EXPECT_EQ(second.summary, first.summary);
+    EXPECT_EQ(second.out, first.out);
+
+    std::set<int> chapterSeeds;
+    std::set<std::string> stages;
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        ProgramRun other = Headless(seed, {"--frames", "30"});
+        ASSERT_EQ(other.exitCode, 0) << other.err;
+        chapterSeeds.insert(int(other.summary["chapterSeed"]));
+        stages.insert(other.summary["stageRooms"].dump());
+    }
+    EXPECT_EQ(chapterSeeds.size(), 4u);
+    EXPECT_GT(stages.size(), 1u);
+}
+
+TEST(HeadlessRunTest, FloorOneArrivesInTheStagesSecondRoom) {
+    ProgramRun run = Headless(7, {"--floor", "1", "--seconds", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const engine::Json& s = run.summary;
+    ASSERT_TRUE(s.is_object()) << run.err;
+    EXPECT_EQ(s["stage"], 1);
+    EXPECT_EQ(s["floor"], 1);
+    EXPECT_EQ(s["roomsCleared"], 0);
+    EXPECT_EQ(s["enemiesKilled"], 0);
+    ASSERT_TRUE(s["aliveEnemies"].is_number_integer()) << s.dump();
+    EXPECT_GE(int(s["aliveEnemies"]), 0);
+    EXPECT_GT(int(s["player"]["health"]), 0);
+
+    // The room is of the kind the catalog gives that chapter seed's first stage, floor 1.
+    std::vector<std::string> catalog = CatalogFirstStage(int(s["chapterSeed"]));
+    ASSERT_GE(catalog.size(), 5u);
+    EXPECT_EQ(catalog[0], "1");
+    EXPECT_EQ(s["roomType"], catalog[4]);
+    EXPECT_EQ(s["stageRooms"].size(), catalog.size() - 3);
+
+    // Without the option the run stays in the lobby.
+    ProgramRun lobby = Headless(7, {"--seconds", "1"});
+    EXPECT_EQ(lobby.summary["floor"], 0);
+    EXPECT_EQ(lobby.summary["roomType"], "Lobby");
+    EXPECT_EQ(lobby.summary["aliveEnemies"], 0);
+}
+
+TEST(HeadlessRunTest, AFloorPastTheStageStopsOnItsLastFloorWithAWarning) {
+    ProgramRun run = Headless(7, {"--floor", "40", "--seconds", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int last = int(run.summary["stageRooms"].size()) - 1;
+    ASSERT_GT(last, 0);
+    EXPECT_EQ(run.summary["floor"], last);
+    std::string warning = "--floor 40: the stage has no further floor; stopped on floor " +
+                          std::to_string(last) + " after " + std::to_string(last) + " moves";
+    EXPECT_NE(run.err.find(warning), std::string::npos) << run.err;
+}
+
+// The check that matters most: the bot, pressing keys alone, wins the first fighting room.
+TEST(HeadlessRunTest, AutoplayWinsTheFightOnFloorOne) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ProgramRun arrival = Headless(seed, {"--floor", "1", "--seconds", "1"});
+        ASSERT_EQ(arrival.exitCode, 0) << arrival.err;
+        const int spawned = arrival.summary["aliveEnemies"];
+        ASSERT_GT(spawned, 0) << arrival.summary.dump();
+
+        ProgramRun fight = Headless(seed, {"--autoplay", "--floor", "1", "--seconds", "120"});
+        ASSERT_EQ(fight.exitCode, 0) << fight.err;
+        const engine::Json& s = fight.summary;
+        EXPECT_EQ(s["floor"], 1) << s.dump();
+        EXPECT_EQ(s["roomsCleared"], 1) << s.dump();
+        EXPECT_GE(int(s["enemiesKilled"]), spawned) << s.dump();
+        EXPECT_EQ(s["aliveEnemies"], 0) << s.dump();
+        ASSERT_TRUE(s["player"].is_object()) << s.dump();
+        EXPECT_GT(int(s["player"]["health"]), 0) << s.dump();
+    }
+}
+
+TEST(HeadlessRunTest, ABadFloorIsACommandLineError) {
+    for (const char* bad : {"-2", "one", ""}) {
+        ProgramRun run = Headless(1, {"--floor", bad});
+        EXPECT_EQ(run.exitCode, 2) << bad;
+        EXPECT_NE(run.err.find(std::string("tessera: --floor expects a whole number of at least "
+                                           "0, got '") +
+                               bad + "'"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_TRUE(run.summary.is_null());
+    }
+}
+
+}  // namespace
+}  // namespace tessera
