@@ -15,6 +15,7 @@
 #include "app/run_summary.h"
 #include "app/run_tally.h"
 #include "app/title_scene.h"
+#include "blessings/blessings_components.h"
 #include "combat/combat_components.h"
 #include "core/core_components.h"
 #include "core/data/prefab_library.h"
@@ -187,6 +188,7 @@ int RunApp(const AppOptions& options) {
         RegisterCoreComponents(components);
         RegisterWorldComponents(components);
         RegisterCombatComponents(components);
+        RegisterBlessingsComponents(components);
         RegisterPresentationComponents(components);
         if (!RegisterGameScene(runtime)) return 2;
         std::string firstScene = kGameSceneName;

@@ -67,6 +67,12 @@ void AutoplayBot::OnFrame() {
             return;
         }
     }
+    if (game_->awaitingDefeatConfirm()) {
+        // The result screen after a defeat: confirmed with Enter, as a person would.
+        Press(Decision{engine::Key::Enter, Intent::Interact}, now);
+        ++confirms_;
+        return;
+    }
     if (game_->InGamePlayPauseCheck()) return;
     Player* player = game_->GetCharacterByIndex(0);
     if (!player || player->isDie()) return;

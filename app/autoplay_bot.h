@@ -26,12 +26,14 @@ namespace tessera {
 // Plays a headless run the way a person would: it looks at the screen's world (where player
 // 0 stands, what is on the cells of its room, whether the room's fight is on, whether the
 // skill is charged and ready) and answers only with presses of the first keyboard scheme's
-// keys (W A S D), which reach the game through the same input actions a person's keys do.
+// keys (W A S D), which reach the game through the same input actions a person's keys do;
+// the result screen after a defeat it confirms with Enter.
 //
 // In a fight it walks a shortest way to the nearest living enemy, taps toward an enemy next
 // to it (an attack), and holds the key for the charged skill when two or more enemies are
 // within two cells. Once the room is cleared, or in a room without a fight, it talks to what
-// it meets once and walks to the room's elevator; a room without one it wanders.
+// it meets once and walks to the room's elevator and steps in once it is open, which takes
+// it to the next floor (or stage); a room without one it wanders.
 //
 // Each decision is one press: a tap goes down for a few frames and comes up; a skill is held
 // until the charge has filled. The bot decides again only when that press has played out
@@ -48,6 +50,8 @@ class AutoplayBot {
     // Presses made so far (taps and held skills), for the run's summary line.
     int taps() const { return taps_; }
     int skills() const { return skills_; }
+    // Enter presses on the defeat's result screen (counted among the taps too).
+    int confirms() const { return confirms_; }
 
     static constexpr double kHoldSeconds = 0.06;  // well below the controller's tap limit
     // A held skill is let go this long after the charge has filled, or at the latest after
@@ -102,6 +106,7 @@ class AutoplayBot {
     double nextDecisionAt_ = 0;
     int taps_ = 0;
     int skills_ = 0;
+    int confirms_ = 0;
     int walkDirection_ = 0;
     int walkStepsLeft_ = 0;
     // Cells whose feature it has already talked to, so it does not stand there forever.

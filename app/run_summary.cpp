@@ -91,6 +91,9 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     DescribeCurrentRoom(out, game);
     out["roomsCleared"] = tally ? tally->roomsCleared() : 0;
     out["enemiesKilled"] = tally ? tally->enemiesKilled() : 0;
+    out["deepestStage"] = tally ? tally->deepestStage() : 0;
+    out["deepestFloor"] = tally ? tally->deepestFloor() : 0;
+    out["defeats"] = tally ? tally->defeats() : 0;
     return out;
 }
 

@@ -1,9 +1,14 @@
 #include "app/run_tally.h"
 
+#include <algorithm>
+
 #include "app/current_room.h"
 #include "core/event_manager.h"
 #include "core/flow/game_manager.h"
+#include "core/save/save_load_data_manager.h"
+#include "world/chapter/linear_chapter_manager.h"
 #include "world/room/room_controller.h"
+#include "world/stage/room.h"
 
 namespace tessera {
 
@@ -20,6 +25,30 @@ RunTally::~RunTally() {
 void RunTally::OnFrame() {
     if (!events_ || !game_) FindGame();
     WatchCurrentRoom();
+    WatchDefeats();
+}
+
+void RunTally::WatchDefeats() {
+    const GameManager* game = game_.get();
+    if (!game) return;
+    if (game != defeatsOf_) {
+        defeatsOf_ = game;
+        defeatsSeen_ = 0;
+    }
+    const int count = game->defeatCount();
+    if (count > defeatsSeen_) defeats_ += count - defeatsSeen_;
+    defeatsSeen_ = count;
+}
+
+void RunTally::WatchDepth(const RoomController& room) {
+    const Room* data = room.roomData;
+    const LinearChapterManager* chapters = LinearChapterManager::TryGetInstance();
+    const StageData* stage = chapters ? chapters->CurrentStage() : nullptr;
+    if (!data || data->floor < 0 || !stage) return;
+    Depth here{0, stage->stageNumber, data->floor};
+    if (auto* save = SaveLoadDataManager::TryGetInstance())
+        here.loop = std::max(0, save->EnsureRuntime().chapterLoop);
+    if (deepest_ < here) deepest_ = here;
 }
 
 void RunTally::FindGame() {
@@ -47,8 +76,11 @@ void RunTally::WatchCurrentRoom() {
         room = game ? CurrentRoomController(*game) : nullptr;
         room_ = room;
         roomWasCleared_ = !room || room->IsCleared();
+        if (room) WatchDepth(*room);
         return;
     }
+    // A stage's rebuilt room may take the old one's place: the depth is read every frame.
+    WatchDepth(*room);
     const bool cleared = room->IsCleared();
     if (cleared && !roomWasCleared_) ++roomsCleared_;
     roomWasCleared_ = cleared;

@@ -4,9 +4,11 @@
 
 #include "engine/core/runtime.h"
 #include "engine/platform/renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite_draw_system.h"
 #include "engine/render/sprite_painter.h"
 #include "engine/ui/ui_draw_system.h"
+#include "engine/ui/wipe_painter.h"
 
 namespace engine::ui {
 
@@ -52,6 +54,7 @@ const SpriteLook& Image::Look(SpriteDrawSystem& looks) const {
 
 void Image::Paint(Renderer& renderer, const Rect& screen, float alpha, float linePixels,
                   SpriteDrawSystem* looks) const {
+    if (material_ && PaintWipe(renderer, screen, *material_, Faded(color_, alpha))) return;
     if (!sprite_.empty() && looks) {
         const SpriteLook& look = Look(*looks);
         SpritePlacement placement;

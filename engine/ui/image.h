@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace engine {
 class Renderer;
 class SpriteDrawSystem;
+struct Material;
 struct SpriteLook;
 }  // namespace engine
 
@@ -21,7 +23,9 @@ namespace engine::ui {
 // wide at the very edge, a `border` line one unit wide inside it, the fill inside both
 // (dark fill, light border, dark outline makes a panel). With a sprite name it paints that
 // procedural look (the world sprites' looks table) stretched over the rectangle, tinted by
-// `color`; the look's own scale is not applied, the rectangle decides the size.
+// `color`; the look's own scale is not applied, the rectangle decides the size. With a
+// material whose shader is a screen wipe (see wipe_painter.h) it draws that wipe in `color`
+// instead, driven by the material's values; other shaders leave the plain look.
 class Image final : public Component {
   public:
     Image() = default;
@@ -35,6 +39,9 @@ class Image final : public Component {
     void SetBorder(std::optional<Color> color) { border_ = color; }
     std::optional<Color> outline() const { return outline_; }
     void SetOutline(std::optional<Color> color) { outline_ = color; }
+    // Shared by whoever set it; give the image a copy to animate it on its own.
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     // Draws into `screen` (pixels, y down) with every colour's alpha multiplied by `alpha`;
     // `linePixels` is the width of one canvas unit on screen. Looks come from `looks`, which
@@ -53,6 +60,7 @@ class Image final : public Component {
     std::string sprite_;
     std::optional<Color> border_;
     std::optional<Color> outline_;
+    std::shared_ptr<Material> material_;
     // The looks table's entry for sprite_, kept until the table changes.
     mutable const SpriteLook* look_ = nullptr;
     mutable uint64_t lookGeneration_ = 0;

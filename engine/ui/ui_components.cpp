@@ -7,10 +7,15 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/hex_color.h"
+#include "engine/render/material.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/overlay_canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/wipe_painter.h"
 
 namespace engine::ui {
 
@@ -28,7 +33,16 @@ struct RectTransformFields {
 
 struct CanvasGroupFields {
     float alpha = 1;
-    TESSERA_FIELDS(alpha)
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    TESSERA_FIELDS(alpha, interactable, blocksRaycasts)
+};
+
+struct ButtonFields {
+    bool interactable = true;
+    std::optional<std::string> normalColor;
+    std::optional<std::string> highlightedColor;
+    TESSERA_FIELDS(interactable, normalColor, highlightedColor)
 };
 
 struct ImageFields {
@@ -36,8 +50,29 @@ struct ImageFields {
     std::string sprite;
     std::optional<std::string> border;
     std::optional<std::string> outline;
-    TESSERA_FIELDS(color, sprite, border, outline)
+    std::string material;
+    TESSERA_FIELDS(color, sprite, border, outline, material)
 };
+
+struct TextFields {
+    std::string text;
+    std::optional<std::string> color;
+    float fontSize = Text::kDefaultFontSize;
+    std::string alignment = "Center";
+    TESSERA_FIELDS(text, color, fontSize, alignment)
+};
+
+struct OverlayCanvasFields {
+    template <class Visitor>
+    void Fields(Visitor&) {}
+};
+
+std::optional<TextAlign> AlignmentOf(const std::string& name) {
+    if (name == "Left") return TextAlign::Left;
+    if (name == "Center") return TextAlign::Center;
+    if (name == "Right") return TextAlign::Right;
+    return std::nullopt;
+}
 
 struct SliderFields {
     float minValue = 0;
@@ -97,6 +132,26 @@ void Check(ImageFields& f, JsonReadReport& report) {
     CheckColor(f.color, "color", report);
     CheckColor(f.border, "border", report);
     CheckColor(f.outline, "outline", report);
+    if (!f.material.empty() && !IsWipeShader(f.material))
+        report.warnings.push_back("material: unknown shader \"" + f.material + "\" (known: \"" +
+                                  std::string(kScrollWipeShader) + "\", \"" +
+                                  std::string(kCircleWipeShader) + "\")");
+}
+
+void Check(TextFields& f, JsonReadReport& report) {
+    CheckColor(f.color, "color", report);
+    if (!(std::isfinite(f.fontSize) && f.fontSize > 0))
+        report.warnings.push_back("fontSize: expected a number above 0");
+    if (!AlignmentOf(f.alignment))
+        report.warnings.push_back("alignment: expected \"Left\", \"Center\" or \"Right\", got \"" +
+                                  f.alignment + "\"");
+}
+
+void Check(OverlayCanvasFields&, JsonReadReport&) {}
+
+void Check(ButtonFields& f, JsonReadReport& report) {
+    CheckColor(f.normalColor, "normalColor", report);
+    CheckColor(f.highlightedColor, "highlightedColor", report);
 }
 
 void Check(SliderFields& f, JsonReadReport& report) {
@@ -141,7 +196,10 @@ void RegisterUiComponents(ComponentFactory& factory) {
         });
     RegisterKind<CanvasGroupFields>(factory, "CanvasGroup",
                                     [](GameObject& object, const CanvasGroupFields& f) {
-                                        object.AddComponent<CanvasGroup>().SetAlpha(f.alpha);
+                                        auto& group = object.AddComponent<CanvasGroup>();
+                                        group.SetAlpha(f.alpha);
+                                        group.interactable = f.interactable;
+                                        group.blocksRaycasts = f.blocksRaycasts;
                                     });
     RegisterKind<ImageFields>(factory, "Image", [](GameObject& object, const ImageFields& f) {
         auto& image = object.AddComponent<Image>();
@@ -149,7 +207,26 @@ void RegisterUiComponents(ComponentFactory& factory) {
         image.SetSprite(f.sprite);
         image.SetBorder(ColorOf(f.border));
         image.SetOutline(ColorOf(f.outline));
+        if (!f.material.empty())
+            image.SetMaterial(std::make_shared<Material>(Material{f.material, {}}));
     });
+    RegisterKind<TextFields>(factory, "Text", [](GameObject& object, const TextFields& f) {
+        auto& text = object.AddComponent<Text>(f.text);
+        if (auto c = ColorOf(f.color)) text.SetColor(*c);
+        text.SetFontSize(f.fontSize);
+        text.SetAlignment(AlignmentOf(f.alignment).value_or(TextAlign::Center));
+    });
+    RegisterKind<ButtonFields>(factory, "Button", [](GameObject& object, const ButtonFields& f) {
+        auto& button = object.AddComponent<Button>();
+        button.interactable = f.interactable;
+        if (auto c = ColorOf(f.normalColor)) button.normalColor = *c;
+        if (auto c = ColorOf(f.highlightedColor)) button.highlightedColor = *c;
+        button.SetHighlighted(false);
+    });
+    RegisterKind<OverlayCanvasFields>(factory, "OverlayCanvas",
+                                      [](GameObject& object, const OverlayCanvasFields&) {
+                                          object.AddComponent<OverlayCanvas>();
+                                      });
     RegisterKind<SliderFields>(factory, "Slider", [](GameObject& object, const SliderFields& f) {
         auto& slider = object.AddComponent<Slider>();
         slider.SetFillRectPath(f.fillRect);

@@ -4,21 +4,29 @@
 
 namespace engine::ui {
 
-// Lets template and scene files name "RectTransform", "CanvasGroup", "Image" and "Slider":
+// Lets template and scene files name "RectTransform", "CanvasGroup", "Image", "Slider",
+// "Text", "OverlayCanvas" and "Button":
 //
 //   { "type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
 //     "pivot": [0.5, 1], "anchoredPosition": [0, -8], "sizeDelta": [200, 8],
 //     "scale": [1, 1] }
-//   { "type": "CanvasGroup", "alpha": 0 }
+//   { "type": "CanvasGroup", "alpha": 0, "interactable": true, "blocksRaycasts": true }
 //   { "type": "Image", "color": "#d04648", "sprite": "Icon_Heart",
-//     "border": "#8595a1", "outline": "#140c1c" }
+//     "border": "#8595a1", "outline": "#140c1c", "material": "UI/Wipe/Scroll" }
 //   { "type": "Slider", "minValue": 0, "maxValue": 1, "value": 1,
 //     "fillRect": "Fill Area/Fill" }
+//   { "type": "Text", "text": "B1", "color": "#ffffff", "fontSize": 12,
+//     "alignment": "Center" }
+//   { "type": "OverlayCanvas" }
+//   { "type": "Button", "interactable": true, "normalColor": "#292b38",
+//     "highlightedColor": "#8c6b2e" }
 //
 // Every key is optional. Pairs are [x, y] of finite numbers (scale may carry a z); anchors
 // and pivot default to the centre, sizeDelta and anchoredPosition to 0, alpha to 1, colours
 // ("#rrggbb" or "#rrggbbaa") to white with no border or outline. "fillRect" is a path of
-// child names from the slider's object, looked up when the slider wakes. Bad values fail the
+// child names from the slider's object, looked up when the slider wakes. "material" names a
+// screen wipe (wipe_painter.h); each image gets a material of its own. "alignment" is
+// "Left", "Center" (the default) or "Right". Bad values fail the
 // template at load time with the field named.
 void RegisterUiComponents(ComponentFactory& factory);
 

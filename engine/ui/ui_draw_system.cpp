@@ -9,7 +9,9 @@
 #include "engine/render/sprite_draw_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/overlay_canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 
@@ -51,11 +53,16 @@ bool WalksBefore(const GameObject* a, const GameObject* b, const Scene& activeSc
 
 UiDrawSystem::UiDrawSystem(Runtime& runtime) : runtime_(runtime) {
     hook_ = runtime_.AddFrameHook(
-        FramePhase::Draw, [this] { DrawUi(runtime_.platform().GetRenderer()); }, kDrawHookOrder);
+        FramePhase::Draw, [this] { DrawPass(runtime_.platform().GetRenderer(), false); },
+        kDrawHookOrder);
+    topHook_ = runtime_.AddFrameHook(
+        FramePhase::Draw, [this] { DrawPass(runtime_.platform().GetRenderer(), true); },
+        kTopDrawHookOrder);
 }
 
 UiDrawSystem::~UiDrawSystem() {
     runtime_.RemoveFrameHook(hook_);
+    runtime_.RemoveFrameHook(topHook_);
     for (RectTransform* r : rects_)
         r->registryIndex_ = kUnregistered;
 }
@@ -88,18 +95,27 @@ void UiDrawSystem::Rebuild() {
         return WalksBefore(&a->gameObject(), &b->gameObject(), active);
     });
     nodes_.clear();
+    auto onTop = [](RectTransform* r) {
+        auto* overlay = r->gameObject().GetComponent<OverlayCanvas>();
+        return overlay && overlay->isActiveAndEnabled();
+    };
     for (RectTransform* top : tops_)
-        AddTree(*top, -1);
+        if (!onTop(top)) AddTree(*top, -1);
+    topBegin_ = nodes_.size();
+    for (RectTransform* top : tops_)
+        if (onTop(top)) AddTree(*top, -1);
 }
 
 void UiDrawSystem::AddTree(RectTransform& rect, int parent) {
     GameObject& object = rect.gameObject();
     auto* image = object.GetComponent<Image>();
     auto* group = object.GetComponent<CanvasGroup>();
+    auto* text = object.GetComponent<Text>();
     size_t index = nodes_.size();
     nodes_.push_back({&rect,
                       image && image->isActiveAndEnabled() ? image : nullptr,
                       group && group->isActiveAndEnabled() ? group : nullptr,
+                      text && text->isActiveAndEnabled() ? text : nullptr,
                       parent,
                       0,
                       1,
@@ -117,17 +133,24 @@ void UiDrawSystem::AddTree(RectTransform& rect, int parent) {
 }
 
 void UiDrawSystem::DrawUi(Renderer& renderer) {
-    stats_ = {};
+    DrawPass(renderer, false);
+    DrawPass(renderer, true);
+}
+
+void UiDrawSystem::DrawPass(Renderer& renderer, bool topPass) {
+    if (!topPass) stats_ = {};
     if (dirty_ || hierarchyVersion_ != Transform::hierarchyVersion()) Rebuild();
-    if (nodes_.empty()) return;
+    const size_t begin = topPass ? topBegin_ : 0;
+    const size_t end = topPass ? nodes_.size() : topBegin_;
+    if (begin >= end) return;
 
     CanvasMetrics canvas = CanvasMetrics::For(renderer.Size());
     RectFrame canvasFrame = RectFrame::Canvas(canvas.size);
     float linePixels = std::max(1.0f, SnapToPixel(canvas.scale));
     SpriteDrawSystem* looks = runtime_.TryService<SpriteDrawSystem>();
 
-    size_t i = 0;
-    while (i < nodes_.size()) {
+    size_t i = begin;
+    while (i < end) {
         Node& node = nodes_[i];
         const Node* parent = node.parent >= 0 ? &nodes_[static_cast<size_t>(node.parent)] : nullptr;
         node.alpha = parent ? parent->alpha : 1.0f;
@@ -146,6 +169,11 @@ void UiDrawSystem::DrawUi(Renderer& renderer) {
                 node.image->Paint(renderer, screen, node.alpha, linePixels, looks);
                 ++stats_.drawn;
             }
+        }
+        if (node.text) {
+            node.text->Paint(renderer, canvas.ToScreen(node.frame.CanvasRect()), node.alpha,
+                             canvas.scale);
+            ++stats_.drawn;
         }
         ++i;
     }

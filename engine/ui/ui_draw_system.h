@@ -17,6 +17,7 @@ namespace engine::ui {
 class CanvasGroup;
 class Image;
 class RectTransform;
+class Text;
 
 // The screen-space pass: every frame, in the Draw phase at kDrawHookOrder (over the world
 // pass at -1000, under the on-screen pad at 100), it lays out and draws every UI tree.
@@ -28,6 +29,9 @@ class RectTransform;
 // objects multiply their alpha into everything below them, and a subtree whose alpha is 0 is
 // skipped.
 //
+// Trees whose top object carries an OverlayCanvas draw in a second, top pass at
+// kTopDrawHookOrder, over the on-screen pad; the others in the first.
+//
 // The order of the nodes is kept between frames and rebuilt only when a UI component comes
 // or goes (enabled, disabled, activated, destroyed) or any object changes parent or place
 // among its siblings; layout and alpha are read fresh every frame, so moving, resizing,
@@ -36,10 +40,11 @@ class RectTransform;
 class UiDrawSystem : public RuntimeService {
   public:
     static constexpr int kDrawHookOrder = 0;
+    static constexpr int kTopDrawHookOrder = 1000;
 
     struct FrameStats {
         size_t nodes = 0;  // RectTransforms laid out (those under a group at alpha 0 are not)
-        size_t drawn = 0;  // images painted
+        size_t drawn = 0;  // images and texts painted
     };
 
     explicit UiDrawSystem(Runtime& runtime);
@@ -47,7 +52,8 @@ class UiDrawSystem : public RuntimeService {
     UiDrawSystem(const UiDrawSystem&) = delete;
     UiDrawSystem& operator=(const UiDrawSystem&) = delete;
 
-    // What the Draw hook runs; public so tools can draw the UI into another renderer.
+    // Both passes, one after the other; public so tools can draw the UI into another
+    // renderer. The Draw hooks run them apart.
     void DrawUi(Renderer& renderer);
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -62,6 +68,7 @@ class UiDrawSystem : public RuntimeService {
         RectTransform* rect;
         const Image* image;
         const CanvasGroup* group;
+        const Text* text;
         int parent;       // index of the parent node, -1 at the top of a tree
         size_t end;       // one past the last node of this subtree
         float alpha;      // this frame: the product of the groups down to here
@@ -70,9 +77,13 @@ class UiDrawSystem : public RuntimeService {
 
     void Rebuild();
     void AddTree(RectTransform& rect, int parent);
+    // Draws the trees of one pass; the first pass starts the frame's stats afresh.
+    void DrawPass(Renderer& renderer, bool topPass);
 
     Runtime& runtime_;
     Runtime::HookId hook_ = 0;
+    Runtime::HookId topHook_ = 0;
+    size_t topBegin_ = 0;  // the first node of the top pass
     std::vector<RectTransform*> rects_;
     std::vector<RectTransform*> tops_;  // reused by Rebuild
     std::vector<Node> nodes_;           // in drawing order

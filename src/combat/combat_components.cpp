@@ -13,6 +13,7 @@
 #include "combat/combat_content_loader.h"
 #include "combat/conditions/condition_handler.h"
 #include "combat/enemy/enemy_components.h"
+#include "combat/exits/exit_hooks.h"
 #include "combat/health/health_system.h"
 #include "combat/movement/character_move.h"
 #include "combat/movement/enemy_move.h"
@@ -247,6 +248,7 @@ void RegisterPlayerComponents(engine::ComponentFactory& factory) {
 }  // namespace
 
 void RegisterCombatComponents(engine::ComponentFactory& factory) {
+    InstallExitCharacterHooks();
     factory.Register<AttributeSystem>("AttributeSystem");
     factory.Register<HealthSystem>("HealthSystem");
     factory.Register<ConditionHandler>("ConditionHandler");

@@ -26,9 +26,11 @@ const DataLoadReport& CombatContent::EnsureLoaded(const std::filesystem::path& c
     // The enemies' AI graphs before the templates whose StateMachine names one.
     AiGraphLibrary::Current().LoadFolder(contentRoot, report_);
     report_.Append(prefabs.LoadFolder(contentRoot, kTemplatesFolder));
-    attacks_ = LoadAttackDatabase(contentRoot, prefabs, animators_.get(), report_);
-    AttackLibrary::Current().Use(attacks_);
+    // Conditions before attacks, whose effects may name one.
     databases_ = LoadCombatDatabases(contentRoot, prefabs, report_);
+    attacks_ = LoadAttackDatabase(contentRoot, prefabs, animators_.get(), report_,
+                                  databases_.conditions.get());
+    AttackLibrary::Current().Use(attacks_);
     return report_;
 }
 

@@ -1,7 +1,11 @@
 #include "world/world_content.h"
 
+#include <sstream>
+#include <string>
+
 #include "core/data/data_manager.h"
 #include "core/data/prefab_library.h"
+#include "engine/anim/animator_controller_library.h"
 #include "engine/core/application.h"
 #include "world/features/feature_database_loader.h"
 #include "world/stage/room_database.h"
@@ -9,10 +13,37 @@
 #include "world/themes/tile_theme_loader.h"
 #include "world/themes/world_data_hooks.h"
 
+namespace {
+
+// Before the templates, whose animators name these controllers.
+std::shared_ptr<engine::AnimatorControllerLibrary> LoadWorldAnimators(
+    const std::filesystem::path& contentRoot, DataLoadReport& report) {
+    auto library = std::make_shared<engine::AnimatorControllerLibrary>();
+    const std::filesystem::path folder = contentRoot / "world/animators";
+    std::error_code missing;
+    if (!std::filesystem::is_directory(folder, missing)) return library;
+    engine::Result<void> loaded = library->LoadFolder(folder);
+    if (!loaded) {
+        std::istringstream lines(loaded.error().message);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) report.Error(line);
+    }
+    return library;
+}
+
+}  // namespace
+
+WorldContent* WorldContent::TryCurrent() {
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    WorldContent* content = runtime ? runtime->TryService<WorldContent>() : nullptr;
+    return content && content->loaded_ ? content : nullptr;
+}
+
 const DataLoadReport& WorldContent::EnsureLoaded(const std::filesystem::path& contentRoot,
                                                  PrefabLibrary& prefabs) {
     if (loaded_) return report_;
     loaded_ = true;
+    animators_ = LoadWorldAnimators(contentRoot, report_);
     report_.Append(prefabs.LoadFolder(contentRoot, "world/templates"));
     themes_ = LoadTileThemeDatabase(contentRoot, prefabs, report_);
     features_ = LoadFeatureDatabases(contentRoot, prefabs, report_);

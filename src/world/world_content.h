@@ -9,6 +9,9 @@
 #include "engine/core/component.h"
 #include "engine/core/runtime.h"
 
+namespace engine {
+class AnimatorControllerLibrary;
+}
 class DataManager;
 class PrefabLibrary;
 class RoomDatabase;
@@ -30,11 +33,19 @@ class WorldContent : public engine::RuntimeService {
     void InstallInto(DataManager& data) const;
 
     const std::shared_ptr<RoomDatabase>& rooms() const { return rooms_; }
+    // The animator controllers of the world's objects (world/animators: the elevator, the
+    // summoning circle), in the engine's controller format; empty without the folder.
+    const std::shared_ptr<engine::AnimatorControllerLibrary>& animators() const {
+        return animators_;
+    }
+    // The loaded content of the running app's world; null while nothing was loaded.
+    static WorldContent* TryCurrent();
 
   private:
     bool loaded_ = false;
     DataLoadReport report_;
     std::shared_ptr<RoomDatabase> rooms_;
+    std::shared_ptr<engine::AnimatorControllerLibrary> animators_;
     std::shared_ptr<TileThemeDatabase> themes_;
     std::vector<FeatureDatabaseMapping> features_;
 };

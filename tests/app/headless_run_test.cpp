@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <future>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,17 +29,20 @@ std::string Quoted(const std::string& arg) {
     return quoted + "'";
 }
 
-// One start of the program on a fresh data folder, with its summary asked for.
-ProgramRun RunTessera(const std::vector<std::string>& args) {
+// One start of the program, with its summary asked for: on a fresh data folder, or on
+// `dataDir` when one is given (so a second start finds what the first saved).
+ProgramRun RunTessera(const std::vector<std::string>& args,
+                      const std::filesystem::path& dataDir = {}) {
     engine::testing::TempFolder temp;
     std::string command = Quoted(TESSERA_BINARY);
     for (const std::string& arg : args)
         command += " " + Quoted(arg);
-    command += " --data-dir " + Quoted((temp / "data").string());
+    const std::filesystem::path data = dataDir.empty() ? temp / "data" : dataDir;
+    command += " --data-dir " + Quoted(data.string());
     command += " --summary-json " + Quoted((temp / "summary.json").string());
     command += " > " + Quoted((temp / "out.txt").string());
     command += " 2> " + Quoted((temp / "err.txt").string());
-    std::filesystem::create_directories(temp / "data");
+    std::filesystem::create_directories(data);
 
     ProgramRun run;
     int status = std::system(command.c_str());
@@ -50,10 +54,20 @@ ProgramRun RunTessera(const std::vector<std::string>& args) {
     return run;
 }
 
-ProgramRun Headless(uint32_t seed, std::vector<std::string> more) {
+ProgramRun Headless(uint32_t seed, std::vector<std::string> more,
+                    const std::filesystem::path& dataDir = {}) {
     std::vector<std::string> args{"--headless", "--seed", std::to_string(seed)};
     args.insert(args.end(), more.begin(), more.end());
-    return RunTessera(args);
+    return RunTessera(args, dataDir);
+}
+
+// A replay of Enter taps, one every `every` seconds from `from` to `to`.
+std::string EnterTaps(double from, double to, double every) {
+    std::string script;
+    for (double t = from; t <= to; t += every)
+        script +=
+            std::to_string(t) + " key Enter down\n" + std::to_string(t + 0.06) + " key Enter up\n";
+    return script;
 }
 
 // The room kinds of the first stage as the catalog command prints them for a chapter seed.
@@ -102,7 +116,8 @@ TEST(HeadlessRunTest, OneSeedMakesOneRunAndOtherSeedsOtherStages) {
 }
 
 TEST(HeadlessRunTest, FloorOneArrivesInTheStagesSecondRoom) {
-    ProgramRun run = Headless(7, {"--floor", "1", "--seconds", "2"});
+    // A move covers the screen with a wipe for a few seconds.
+    ProgramRun run = Headless(7, {"--floor", "1", "--seconds", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const engine::Json& s = run.summary;
     ASSERT_TRUE(s.is_object()) << run.err;
@@ -129,7 +144,7 @@ TEST(HeadlessRunTest, FloorOneArrivesInTheStagesSecondRoom) {
 }
 
 TEST(HeadlessRunTest, AFloorPastTheStageStopsOnItsLastFloorWithAWarning) {
-    ProgramRun run = Headless(7, {"--floor", "40", "--seconds", "3"});
+    ProgramRun run = Headless(7, {"--floor", "40", "--seconds", "40"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     int last = int(run.summary["stageRooms"].size()) - 1;
     ASSERT_GT(last, 0);
@@ -140,10 +155,11 @@ TEST(HeadlessRunTest, AFloorPastTheStageStopsOnItsLastFloorWithAWarning) {
 }
 
 // The check that matters most: the bot, pressing keys alone, wins the first fighting room.
-TEST(HeadlessRunTest, AutoplayWinsTheFightOnFloorOne) {
+// Its elevator opens only then, so arriving on floor 2 or deeper proves the fight was won.
+TEST(HeadlessRunTest, AutoplayWinsTheFightOnFloorOneAndTakesItsElevator) {
     for (uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        ProgramRun arrival = Headless(seed, {"--floor", "1", "--seconds", "1"});
+        ProgramRun arrival = Headless(seed, {"--floor", "1", "--seconds", "4"});
         ASSERT_EQ(arrival.exitCode, 0) << arrival.err;
         const int spawned = arrival.summary["aliveEnemies"];
         ASSERT_GT(spawned, 0) << arrival.summary.dump();
@@ -151,13 +167,84 @@ TEST(HeadlessRunTest, AutoplayWinsTheFightOnFloorOne) {
         ProgramRun fight = Headless(seed, {"--autoplay", "--floor", "1", "--seconds", "120"});
         ASSERT_EQ(fight.exitCode, 0) << fight.err;
         const engine::Json& s = fight.summary;
-        EXPECT_EQ(s["floor"], 1) << s.dump();
-        EXPECT_EQ(s["roomsCleared"], 1) << s.dump();
+        EXPECT_EQ(s["deepestStage"], 1) << s.dump();
+        EXPECT_GE(int(s["deepestFloor"]), 2) << s.dump();
+        EXPECT_GE(int(s["roomsCleared"]), 1) << s.dump();
         EXPECT_GE(int(s["enemiesKilled"]), spawned) << s.dump();
-        EXPECT_EQ(s["aliveEnemies"], 0) << s.dump();
+        ASSERT_TRUE(s["defeats"].is_number_integer()) << s.dump();
         ASSERT_TRUE(s["player"].is_object()) << s.dump();
-        EXPECT_GT(int(s["player"]["health"]), 0) << s.dump();
     }
+}
+
+// Twenty minutes of play reach the first stage's boss floor whatever the defeats on the way.
+// The seeds run side by side, and still take minutes in a debug build: the test runs only when
+// TESSERA_LONG_RUNS is set (docs/autoplay.md).
+TEST(HeadlessRunTest, AutoplayReachesTheFirstStagesBossFloorInTwentyMinutes) {
+    if (!std::getenv("TESSERA_LONG_RUNS")) GTEST_SKIP() << "set TESSERA_LONG_RUNS to run it";
+    const std::vector<uint32_t> seeds{1, 2, 3};
+    std::vector<std::future<ProgramRun>> runs;
+    for (uint32_t seed : seeds)
+        runs.push_back(std::async(std::launch::async, [seed] {
+            return Headless(seed, {"--autoplay", "--seconds", "1200"});
+        }));
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        SCOPED_TRACE("seed " + std::to_string(seeds[i]));
+        ProgramRun run = runs[i].get();
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const engine::Json& s = run.summary;
+        ASSERT_TRUE(s["stageRooms"].is_array()) << s.dump();
+        const int bossFloor = int(s["stageRooms"].size()) - 1;
+        const int stage = s["deepestStage"];
+        EXPECT_TRUE(stage > 1 || (stage == 1 && int(s["deepestFloor"]) >= bossFloor)) << s.dump();
+        ASSERT_TRUE(s["defeats"].is_number_integer()) << s.dump();
+    }
+}
+
+// Standing still in the first fight, the player falls; Enter on the result screen restarts
+// the stage: the same stage, room 0, a new layout, the player standing again.
+TEST(HeadlessRunTest, AScriptedDefeatRestartsTheStageOnANewSeed) {
+    engine::testing::TempFolder temp;
+    const std::filesystem::path replay = temp / "confirm.replay";
+    engine::testing::WriteFileBytes(replay, EnterTaps(30, 86, 2));
+    ProgramRun arrival = Headless(1, {"--floor", "1", "--seconds", "4"});
+    ProgramRun run = Headless(1, {"--floor", "1", "--seconds", "90", "--replay", replay.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const engine::Json& s = run.summary;
+    EXPECT_EQ(s["defeats"], 1) << s.dump();
+    EXPECT_EQ(s["stage"], arrival.summary["stage"]) << s.dump();
+    EXPECT_EQ(s["floor"], 0) << s.dump();
+    EXPECT_NE(s["chapterSeed"], arrival.summary["chapterSeed"]) << s.dump();
+    ASSERT_TRUE(s["player"].is_object()) << s.dump();
+    EXPECT_GT(int(s["player"]["health"]), 0) << s.dump();
+    EXPECT_EQ(s["player"]["state"], "Idle") << s.dump();
+}
+
+// A run left on floor 2 is continued there after a restart on the same data folder once the
+// prompt is answered (Enter presses the focused continue button).
+TEST(HeadlessRunTest, ARunStoppedOnFloorTwoContinuesThereAfterARestart) {
+    engine::testing::TempFolder temp;
+    const std::filesystem::path data = temp / "data";
+    ProgramRun first = Headless(4, {"--floor", "2", "--seconds", "8"}, data);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(first.summary["floor"], 2) << first.summary.dump();
+
+    const std::filesystem::path replay = temp / "continue.replay";
+    engine::testing::WriteFileBytes(replay, EnterTaps(1, 1, 1));
+    ProgramRun second = Headless(9, {"--seconds", "5", "--replay", replay.string()}, data);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const engine::Json& s = second.summary;
+    EXPECT_EQ(s["stage"], first.summary["stage"]) << s.dump();
+    EXPECT_EQ(s["floor"], 2) << s.dump();
+    EXPECT_EQ(s["chapterSeed"], first.summary["chapterSeed"]) << s.dump();
+    EXPECT_EQ(s["stageRooms"], first.summary["stageRooms"]) << s.dump();
+    ASSERT_TRUE(s["player"].is_object()) << s.dump();
+    EXPECT_GT(int(s["player"]["health"]), 0) << s.dump();
+
+    // Unanswered, the prompt keeps the saved run: a third start still finds it.
+    ProgramRun unanswered = Headless(9, {"--seconds", "3"}, data);
+    EXPECT_EQ(unanswered.summary["floor"], 0) << "the lobby behind the prompt";
+    ProgramRun third = Headless(9, {"--seconds", "5", "--replay", replay.string()}, data);
+    EXPECT_EQ(third.summary["floor"], 2) << third.summary.dump();
 }
 
 TEST(HeadlessRunTest, ABadFloorIsACommandLineError) {

@@ -5,6 +5,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/util/log.h"
 #include "world/features/grid_feature.h"
+#include "world/features/wall.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_repository.h"
 #include "world/pathfinding/grid_query.h"

@@ -6,6 +6,7 @@
 #include "combat/execution/base_behavior_module.h"
 #include "combat/execution/base_effect_module.h"
 #include "combat/execution/module_kinds.h"
+#include "combat/execution/module_read_context.h"
 #include "combat/targeting/base_targeting_module.h"
 #include "combat/targeting/targeting_module_kinds.h"
 #include "core/data/content_document.h"
@@ -16,6 +17,12 @@
 const AttackData* AttackDatabase::Find(std::string_view name) const {
     for (const auto& attack : attacks)
         if (attack->name == name) return attack.get();
+    return nullptr;
+}
+
+const AttackRecipe* AttackDatabase::FindRecipe(std::string_view name) const {
+    for (const auto& recipe : recipes)
+        if (recipe->name == name) return recipe.get();
     return nullptr;
 }
 
@@ -30,10 +37,11 @@ std::string Join(const std::vector<std::string_view>& names) {
 
 // A module object under `key` of `parent`: { "type": kind name, fields... }. Null in the file
 // (or absent) is no module. `what` names the family in messages ("targeting module").
-template <class Module, class Make, class Kinds>
+template <class Module, class Make, class Kinds, class ReadFields>
 std::shared_ptr<Module> ReadModule(RecordReader& parent, std::string_view key,
                                    const std::string& path, const char* what, Make make,
-                                   Kinds kinds, RecordReader::Presence presence) {
+                                   Kinds kinds, RecordReader::Presence presence,
+                                   ReadFields readFields) {
     const engine::Json* value = parent.Field(key, presence);
     if (!value) return nullptr;
     if (value->is_null()) {
@@ -51,7 +59,7 @@ std::shared_ptr<Module> ReadModule(RecordReader& parent, std::string_view key,
                                       "' (known: " + Join(kinds()) + ")");
         return nullptr;
     }
-    module->ReadFields(record);
+    readFields(*module, record);
     record.WarnUnreadFields();
     return module;
 }
@@ -59,12 +67,13 @@ std::shared_ptr<Module> ReadModule(RecordReader& parent, std::string_view key,
 std::shared_ptr<const BaseTargetingModule> ReadTargeting(RecordReader& parent, std::string_view key,
                                                          const std::string& path,
                                                          RecordReader::Presence presence) {
-    return ReadModule<BaseTargetingModule>(parent, key, path, "targeting module",
-                                           MakeTargetingModule, TargetingModuleKinds, presence);
+    return ReadModule<BaseTargetingModule>(
+        parent, key, path, "targeting module", MakeTargetingModule, TargetingModuleKinds, presence,
+        [](BaseTargetingModule& module, RecordReader& record) { module.ReadFields(record); });
 }
 
 std::vector<EffectInfo> ReadEffects(RecordReader& record, std::string_view key,
-                                    const std::string& path) {
+                                    const std::string& path, ModuleReadContext& links) {
     std::vector<EffectInfo> effects;
     const engine::Json* list = record.Array(key);
     if (!list) return effects;
@@ -75,7 +84,10 @@ std::vector<EffectInfo> ReadEffects(RecordReader& record, std::string_view key,
         EffectInfo info;
         info.effectData = ReadModule<BaseEffectModule>(
             entry, "effectData", entryPath + ".effectData", "effect module", MakeEffectModule,
-            EffectModuleKinds, RecordReader::Required);
+            EffectModuleKinds, RecordReader::Required,
+            [&links](BaseEffectModule& module, RecordReader& fields) {
+                module.ReadFields(fields, links);
+            });
         entry.ReadEnum("triggerType", info.triggerType);
         if (entry.Read("effectRate", info.effectRate) &&
             (info.effectRate < 0 || info.effectRate > 100))
@@ -119,12 +131,11 @@ void ReadRanges(RecordReader& record, const std::string& path, AttackData& data)
 }
 
 void ReadVisual(RecordReader& record, const std::string& path, const PrefabLibrary& prefabs,
-                const engine::AnimatorControllerLibrary* animators, AttackData& data) {
+                const engine::AnimatorControllerLibrary* animators, VisualData& out) {
     const engine::Json* value = record.Field("visualData", RecordReader::Optional);
     if (!value) return;
     RecordReader visual(*value, record.source(), path + ".visualData", record.report(), "");
     if (!visual.IsObject()) return;
-    VisualData& out = data.visualData;
     visual.ReadTemplate("preparingEffectPrefab", out.preparingEffectPrefab, prefabs);
     visual.ReadTemplate("attackEffectPrefab", out.attackEffectPrefab, prefabs);
     if (const engine::Json* name = visual.Field("animatorController", RecordReader::Optional);
@@ -144,12 +155,11 @@ void ReadVisual(RecordReader& record, const std::string& path, const PrefabLibra
     visual.WarnUnreadFields();
 }
 
-void ReadCollider(RecordReader& record, const std::string& path, AttackData& data) {
+void ReadCollider(RecordReader& record, const std::string& path, ColliderData& out) {
     const engine::Json* value = record.Field("colliderData", RecordReader::Optional);
     if (!value) return;
     RecordReader collider(*value, record.source(), path + ".colliderData", record.report(), "");
     if (!collider.IsObject()) return;
-    ColliderData& out = data.colliderData;
     collider.ReadEnum("colliderShape", out.colliderShape);
     collider.Read("colliderRange", out.colliderRange);
     ReadInt2(collider, "customShapeSize", out.customShapeSize);
@@ -175,16 +185,17 @@ void WarnUnusable(RecordReader& record, const AttackData& data) {
     if (data.cooldown < 0) record.FieldWarning("cooldown", "negative: read as always ready");
     if (data.damageRate < 0) record.FieldWarning("damageRate", "negative: the hits deal 0");
     if (data.behaviorModule) {
-        if (data.behaviorDuration <= 0)
+        if (data.behaviorModule->EndsByDuration() && data.behaviorDuration <= 0)
             record.FieldWarning("behaviorDuration", "not above 0: the attack object ends at once");
-        if (data.behaviorSpeed <= 0)
+        if (data.behaviorModule->UsesAttackSpeed() && data.behaviorSpeed <= 0)
             record.FieldWarning("behaviorSpeed", "not above 0: the attack object does not move");
     }
 }
 
 std::shared_ptr<AttackData> ReadAttack(RecordReader& record, const std::string& path,
                                        const PrefabLibrary& prefabs,
-                                       const engine::AnimatorControllerLibrary* animators) {
+                                       const engine::AnimatorControllerLibrary* animators,
+                                       ModuleReadContext& links) {
     auto data = std::make_shared<AttackData>();
     if (!record.Read("name", data->name, RecordReader::Required)) return nullptr;
     if (data->name.empty()) {
@@ -199,52 +210,123 @@ std::shared_ptr<AttackData> ReadAttack(RecordReader& record, const std::string& 
     ReadClip(record, path, *data);
     ReadRanges(record, path, *data);
     record.ReadEnum("movementType", data->movementType);
-    ReadVisual(record, path, prefabs, animators, *data);
-    ReadCollider(record, path, *data);
+    ReadVisual(record, path, prefabs, animators, data->visualData);
+    ReadCollider(record, path, data->colliderData);
     data->targetingModule =
         ReadTargeting(record, "targetingModule", path + ".targetingModule", RecordReader::Required);
     data->behaviorModule = ReadModule<BaseBehaviorModule>(
         record, "behaviorModule", path + ".behaviorModule", "behaviour module", MakeBehaviorModule,
-        BehaviorModuleKinds, RecordReader::Optional);
+        BehaviorModuleKinds, RecordReader::Optional,
+        [](BaseBehaviorModule& module, RecordReader& fields) { module.ReadFields(fields); });
     record.Read("behaviorDuration", data->behaviorDuration);
     record.Read("behaviorSpeed", data->behaviorSpeed);
-    data->onStartEffects = ReadEffects(record, "onStartEffects", path);
-    data->onHitEffects = ReadEffects(record, "onHitEffects", path);
-    data->onEndEffects = ReadEffects(record, "onEndEffects", path);
+    data->onStartEffects = ReadEffects(record, "onStartEffects", path, links);
+    data->onHitEffects = ReadEffects(record, "onHitEffects", path, links);
+    data->onEndEffects = ReadEffects(record, "onEndEffects", path, links);
     WarnUnusable(record, *data);
     record.WarnUnreadFields();
     return data;
+}
+
+std::shared_ptr<AttackRecipe> ReadRecipe(RecordReader& record, const std::string& path,
+                                         const PrefabLibrary& prefabs,
+                                         const engine::AnimatorControllerLibrary* animators,
+                                         ModuleReadContext& links) {
+    auto recipe = std::make_shared<AttackRecipe>();
+    if (!record.Read("name", recipe->name, RecordReader::Required)) return nullptr;
+    if (recipe->name.empty()) {
+        record.FieldError("name", "must not be empty");
+        return nullptr;
+    }
+    record.Read("baseDamageMultiplier", recipe->baseDamageMultiplier);
+    ReadInt2(record, "spawnOffset", recipe->spawnOffset);
+    ReadVisual(record, path, prefabs, animators, recipe->visualData);
+    if (const engine::Json* value = record.Field("behaviorData", RecordReader::Optional)) {
+        RecordReader behaviour(*value, record.source(), path + ".behaviorData", record.report(),
+                               "");
+        if (behaviour.IsObject()) {
+            BehaviorData& out = recipe->behaviorData;
+            out.module = ReadModule<BaseBehaviorModule>(
+                behaviour, "module", path + ".behaviorData.module", "behaviour module",
+                MakeBehaviorModule, BehaviorModuleKinds, RecordReader::Optional,
+                [](BaseBehaviorModule& module, RecordReader& fields) {
+                    module.ReadFields(fields);
+                });
+            if (behaviour.Read("behariourDuration", out.behariourDuration) && out.module &&
+                out.module->EndsByDuration() && out.behariourDuration <= 0)
+                behaviour.FieldWarning("behariourDuration",
+                                       "not above 0: the attack object ends at once");
+            behaviour.WarnUnreadFields();
+        }
+    }
+    ReadCollider(record, path, recipe->colliderData);
+    recipe->onHitEffects = ReadEffects(record, "onHitEffects", path, links);
+    recipe->onEndEffects = ReadEffects(record, "onEndEffects", path, links);
+    record.WarnUnreadFields();
+    return recipe;
+}
+
+// Binds the attack names modules gave, now that every attack is read.
+void BindAttackLinks(const AttackDatabase& database, ModuleReadContext& links,
+                     DataLoadReport& report) {
+    for (ModuleReadContext::AttackLink& link : links.attackLinks) {
+        if (const AttackData* found = database.Find(link.name))
+            *link.slot = found;
+        else
+            report.Error(link.where + ": unknown attack '" + link.name + "'");
+    }
+    links.attackLinks.clear();
 }
 
 }  // namespace
 
 std::shared_ptr<AttackDatabase> ReadAttackDatabase(
     const engine::Json& document, const std::string& source, const PrefabLibrary& prefabs,
-    const engine::AnimatorControllerLibrary* animators, DataLoadReport& report) {
+    const engine::AnimatorControllerLibrary* animators, DataLoadReport& report,
+    const ConditionDatabase* conditions) {
     RecordReader top(document, source, "", report, "");
     if (!top.IsObject()) return nullptr;
     auto database = std::make_shared<AttackDatabase>();
+    ModuleReadContext links;
+    links.prefabs = &prefabs;
+    links.conditions = conditions;
     std::set<std::string, std::less<>> names;
     if (const engine::Json* list = top.Array("attacks", RecordReader::Required)) {
         for (size_t i = 0; i < list->size(); ++i) {
             std::string path = "attacks[" + std::to_string(i) + "]";
             RecordReader record((*list)[i], source, path, report);
             if (!record.IsObject()) continue;
-            std::shared_ptr<AttackData> data = ReadAttack(record, path, prefabs, animators);
+            std::shared_ptr<AttackData> data = ReadAttack(record, path, prefabs, animators, links);
             if (!data) continue;
             if (!names.insert(data->name).second)
                 record.FieldWarning("name", "duplicate name; the first entry is used");
             database->attacks.push_back(std::move(data));
         }
     }
+    if (const engine::Json* list = top.Array("recipes")) {
+        std::set<std::string, std::less<>> recipeNames;
+        for (size_t i = 0; i < list->size(); ++i) {
+            std::string path = "recipes[" + std::to_string(i) + "]";
+            RecordReader record((*list)[i], source, path, report);
+            if (!record.IsObject()) continue;
+            std::shared_ptr<AttackRecipe> recipe =
+                ReadRecipe(record, path, prefabs, animators, links);
+            if (!recipe) continue;
+            if (!recipeNames.insert(recipe->name).second)
+                record.FieldWarning("name", "duplicate name; the first entry is used");
+            database->recipes.push_back(std::move(recipe));
+        }
+    }
     top.WarnUnreadFields();
+    BindAttackLinks(*database, links, report);
     return database;
 }
 
 std::shared_ptr<AttackDatabase> LoadAttackDatabase(
     const std::filesystem::path& contentRoot, const PrefabLibrary& prefabs,
-    const engine::AnimatorControllerLibrary* animators, DataLoadReport& report) {
+    const engine::AnimatorControllerLibrary* animators, DataLoadReport& report,
+    const ConditionDatabase* conditions) {
     auto document = ReadContentDocument(contentRoot, kAttacksFile, report);
     if (!document) return nullptr;
-    return ReadAttackDatabase(*document, kAttacksFile, prefabs, animators, report);
+    return ReadAttackDatabase(*document, kAttacksFile, prefabs, animators, report, conditions);
 }

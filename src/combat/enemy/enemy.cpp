@@ -56,6 +56,7 @@ bool Enemy::Initialize(Grid* newGrid) {
         karmaGrade = save->Runtime().karmaGrade;
     scaledBaseMaxHp_ = static_cast<float>(KarmaScaledMaxHp(data().MaxHp(), karmaGrade));
     sortOrder = SortingOrder::Enemy;
+    shownVanished_ = false;
     if (!Character::Initialize(newGrid)) return false;
 
     HealthSystem* health = healthSystem();
@@ -76,6 +77,15 @@ bool Enemy::Initialize(Grid* newGrid) {
 void Enemy::Update() {
     Character::Update();
     if (StateMachine* ai = AiMachine()) ai->UpdateMachine();
+    // Alive but on no cell: vanished before a jump. It is seen again when it lands.
+    const bool vanished = !isDie() && !thisGrid();
+    if (vanished != shownVanished_) {
+        shownVanished_ = vanished;
+        if (vanished)
+            FadeOut(kVanishFadeSeconds);
+        else
+            FadeIn(kVanishFadeSeconds);
+    }
 }
 
 void Enemy::OnDisable() {

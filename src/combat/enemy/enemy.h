@@ -31,6 +31,10 @@ class StateMachine;
 // enemy_death.cpp (death, loot, the death routine).
 class Enemy : public Character, public IRoomEnemy, public ISpawnPointCharacter {
   public:
+    // How fast a living enemy that left the cells (a vanish before a jump) fades out, and
+    // back in when it lands.
+    static constexpr float kVanishFadeSeconds = 0.25f;
+
     // ---- per-template data
     EnemyType enemyType = EnemyType::Ghoul;
     bool isRemainCorpse = false;
@@ -115,6 +119,7 @@ class Enemy : public Character, public IRoomEnemy, public ISpawnPointCharacter {
     engine::Ref<HpBarBehaviour> hpBar_;
     engine::Ref<StateMachine> aiMachine_;
     float scaledBaseMaxHp_ = 0;
+    bool shownVanished_ = false;
     Grid* dieGrid_ = nullptr;
     std::vector<Grid*> occupiedGrids_;
     std::vector<Grid*> prevOccupiedGrids_;

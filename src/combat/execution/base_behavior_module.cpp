@@ -27,9 +27,13 @@ float BaseBehaviorModule::ToAngle(Direction dir) {
     }
 }
 
-bool BaseBehaviorModule::Age(ModuleExecutor& module) {
+bool BaseBehaviorModule::AddLifetime(ModuleExecutor& module) {
     module.lifetime += engine::Time::deltaTime();
-    if (module.duration > module.lifetime) return false;
+    return module.duration <= module.lifetime;
+}
+
+bool BaseBehaviorModule::Age(ModuleExecutor& module) {
+    if (!AddLifetime(module)) return false;
     module.GenerateOnEndEffect();
     return true;
 }

@@ -31,6 +31,12 @@ class BaseBehaviorModule {
     // Reads the kind's fields from a content record.
     virtual void ReadFields(RecordReader& reader) { (void)reader; }
 
+    // What the kind reads of its attack, so content can be warned about values that do
+    // nothing: whether it moves at the attack's behaviour speed, and whether it ends when the
+    // behaviour duration runs out.
+    virtual bool UsesAttackSpeed() const { return false; }
+    virtual bool EndsByDuration() const { return true; }
+
     // Degrees about z: Down 180, Left 90, Right 270, UpLeft 45, UpRight 315, DownLeft 135,
     // DownRight 225, anything else 0.
     static float ToAngle(Direction dir);
@@ -39,6 +45,8 @@ class BaseBehaviorModule {
     // Adds the frame's time to the executor's lifetime; once the duration is reached it runs
     // the end effects (which end the object) and answers true.
     static bool Age(ModuleExecutor& module);
+    // The same without the end: true once the lifetime has reached the duration.
+    static bool AddLifetime(ModuleExecutor& module);
     // position += direction x speed x frame time.
     static void MoveStraight(ModuleExecutor& module, float speed);
     // Turns the visual toward the direction: atan2(y, x) in degrees - 180.

@@ -9,7 +9,7 @@ class BaseEffectModule;
 
 // Content names behaviour and effect modules by their class names
 // ("ProjectileBehaviorModule"). A new module with its fields at their defaults; null for an
-// unknown name. Kinds not built yet are unknown: content naming one fails to load.
+// unknown name.
 std::shared_ptr<BaseBehaviorModule> MakeBehaviorModule(std::string_view kind);
 std::vector<std::string_view> BehaviorModuleKinds();
 std::shared_ptr<BaseEffectModule> MakeEffectModule(std::string_view kind);

@@ -18,4 +18,5 @@ class ProjectileBehaviorModule final : public BaseBehaviorModule {
     void Execute(ModuleExecutor& module) const override;
     void OnTriggerRequest(ModuleExecutor& module, engine::Collider2D& other) const override;
     void ReadFields(RecordReader& reader) override;
+    bool UsesAttackSpeed() const override { return true; }
 };

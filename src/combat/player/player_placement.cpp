@@ -54,8 +54,15 @@ Player* PlayerPlacement::SpawnPlayerAt(const CharacterSpawnData* spawn) {
     if (!game || !pools) return nullptr;
     engine::GameObject* object =
         pools->Get<::PlayerData>(static_cast<int>(game->currentPlayerType), spawn->SpawnPos, 0);
-    Player* player = object ? object->GetComponent<Player>() : nullptr;
-    if (!player) return nullptr;
+    if (!object) return nullptr;
+    Player* player = object->GetComponent<Player>();
+    if (!player) {
+        // Kept out of its pool it would be lost for good: it goes back.
+        Log::Warning("[PlayerPlacement] the pooled object '", object->name(), "' for player type ",
+                     EnumName(game->currentPlayerType), " has no Player component");
+        pools->Return(object);
+        return nullptr;
+    }
     if (!player->PlayerInitializeFromRuntime(SpawnCell(*spawn)))
         Log::Warning("[PlayerPlacement] the spawn cell at (", spawn->SpawnPos.x, ", ",
                      spawn->SpawnPos.y, ") cannot take the player");
@@ -93,8 +100,14 @@ void PlayerPlacement::RelocatePlayerInto(IRoomController& room) {
     GameManager* game = GameManager::TryGetInstance();
     auto* controller = dynamic_cast<RoomController*>(&room);
     if (!game || !controller) return;
-    if (Player* player = game->GetCharacterByIndex(0))
-        RelocatePlayer(player, controller->GetPlayerSpawnData(0));
+    Player* player = game->GetCharacterByIndex(0);
+    if (!player) return;
+    // A room without a player spawn point still takes the player, at its centre: left where
+    // it stood it would be in the room just left.
+    const CharacterSpawnData* point = controller->GetPlayerSpawnData(0);
+    const CharacterSpawnData centre(static_cast<int>(game->currentPlayerType),
+                                    controller->TrueCenterWorldPosition());
+    RelocatePlayer(player, point ? point : &centre);
 }
 
 void PlayerPlacement::StartSavedRoom() {
@@ -149,6 +162,7 @@ void PlayerPlacement::StartSavedRoom() {
 
 void PlayerPlacement::DestroyPlayerInstance(Player* player) {
     if (!player) return;
+    if (auto* bless = Neighbour<IBlessManager>()) bless->ClearAllArtifacts(*player);
     if (EventManager* hub = EventManager::TryGetInstance()) hub->OnPlayerDespawned.Invoke(*player);
     player->CancelCurrentActionAndIdle(true);
     player->GridClear();
@@ -175,43 +189,66 @@ void PlayerPlacement::DespawnAllPlayers() {
 
 // ---- defeat
 
-void PlayerPlacement::HandlePlayerDefeat(Player&) {
+void PlayerPlacement::HandlePlayerDefeat(Player& player) {
+    if (GameManager* game = GameManager::TryGetInstance()) game->HandlePlayerDefeat(&player);
+}
+
+// ---- character swap
+
+bool PlayerPlacement::TryResolvePlayerSwapSpawn(Grid*& spawnGrid, engine::Vec3& spawnPos) const {
+    spawnGrid = nullptr;
+    spawnPos = {0, 0, 0};
     GameManager* game = GameManager::TryGetInstance();
-    if (game) game->onTransition = true;
-    if (isActiveAndEnabled())
-        StartRoutine(DefeatRoutine());
-    else
-        StageReset();
-}
-
-engine::Routine PlayerPlacement::DefeatRoutine() {
-    co_await engine::WaitForSeconds(kDefeatDelaySeconds);
-    StageReset();
-}
-
-// The same stage index with a new layout; the live mirror (inventory, blessings, board)
-// is kept. Without the result screen of the presentation layer the reset follows at once.
-void PlayerPlacement::StageReset() {
-    SaveLoadDataManager* save = SaveLoadDataManager::TryGetInstance();
-    if (ProgressSave* progress = save ? save->Progress() : nullptr) {
-        progress->currentStageData.reset();
-        progress->currentFloorInStage = 0;
-        progress->inSecretRoom = false;
-        progress->secretRoomType = RoomType::Blessing;
-        if (progress->linearChapterState) progress->linearChapterState->chapterSeed = 0;
-    }
-    DespawnAllPlayers();
-    if (auto* chapters = LinearChapterManager::TryGetInstance()) {
-        chapters->SyncFromProgress();
-        if (StageGenerator* stage = StageGenerator::TryGetInstance()) {
-            stage->Clear();
-            if (const StageData* current = chapters->CurrentStage())
-                stage->BuildStageFromSave(*current);
+    if (Player* player = game ? game->GetCharacterByIndex(0) : nullptr) {
+        Grid* cell = player->thisGrid();
+        if (!cell)
+            if (GridRepository* cells = GridRepository::TryGetInstance())
+                cell = cells->GetGridAt(player->transform().position());
+        if (cell) {
+            spawnGrid = cell;
+            spawnPos = cell->vector3Pos();
+            return true;
         }
     }
-    if (save) save->SaveCheckpoint(SaveMode::MetaOnly, true);
+    const CharacterSpawnData* point = nullptr;
+    if (auto* current = game ? dynamic_cast<RoomController*>(game->CurrentRoom()) : nullptr)
+        point = current->GetPlayerSpawnData(0);
+    if (!point)
+        if (StageGenerator* stage = StageGenerator::TryGetInstance())
+            if (RoomController* first = ControllerOf(stage->GetRoom(0)))
+                point = first->GetPlayerSpawnData(0);
+    if (!point) return false;
+    spawnPos = point->SpawnPos;
+    spawnGrid = SpawnCell(*point);
+    return spawnGrid != nullptr;
+}
+
+bool PlayerPlacement::TryChangePlayer(PlayerType type) {
     GameManager* game = GameManager::TryGetInstance();
-    if (game) game->onGameStop = false;
-    StartSavedRoom();
-    if (game) game->onTransition = false;
+    if (!game) return false;
+    Grid* cell = nullptr;
+    engine::Vec3 position;
+    if (!TryResolvePlayerSwapSpawn(cell, position)) {
+        Log::Warning("[GameManager] Failed to resolve spawn position for player swap.");
+        return false;
+    }
+    Player* old = game->GetCharacterByIndex(0);
+    const Direction facing = old ? old->direction() : Direction::Down;
+    if (old) RemovePlayer(old);
+
+    const PlayerType oldType = game->currentPlayerType;
+    game->currentPlayerType = type;
+    const CharacterSpawnData spawn(static_cast<int>(type), position);
+    if (Player* swapped = SpawnPlayerAt(&spawn)) {
+        swapped->SetDirection(facing);
+        if (auto* save = SaveLoadDataManager::TryGetInstance()) save->ApplySelectedPlayerType(type);
+        return true;
+    }
+    Log::Warning("[GameManager] Failed to spawn replacement player.");
+    game->currentPlayerType = oldType;
+    if (old) {
+        const CharacterSpawnData back(static_cast<int>(oldType), position);
+        if (Player* restored = SpawnPlayerAt(&back)) restored->SetDirection(facing);
+    }
+    return false;
 }

@@ -15,9 +15,6 @@ class RoomController;
 // mirror on their spawn cell and are destroyed (never returned) when removed.
 class PlayerPlacement : public Singleton<PlayerPlacement>, public IPlayerPlacement {
   public:
-    // The wait between the player's death and the defeat.
-    static constexpr float kDefeatDelaySeconds = 1.0f;
-
     // ---- IPlayerPlacement
     void DespawnAllPlayers() override;
     void SpawnPlayerAtBootLobby() override;
@@ -25,18 +22,23 @@ class PlayerPlacement : public Singleton<PlayerPlacement>, public IPlayerPlaceme
     // activates the room and raises the room-enter event.
     void StartSavedRoom() override;
     void RelocatePlayerInto(IRoomController& room) override;
+    bool TryChangePlayer(PlayerType type) override;
 
     // Takes a player of the current type from the pools onto the spawn point; null when the
-    // pools give nothing usable.
+    // pools give nothing usable (an object that is no player goes back to its pool).
     Player* SpawnPlayerAt(const CharacterSpawnData* spawn);
     void HydrateAndPlace(Player* player, const CharacterSpawnData* spawn);
     void RelocatePlayer(Player* player, const CharacterSpawnData* spawn);
+    // The player's blessing effects are cleared first, so none outlives its character.
     void DestroyPlayerInstance(Player* player);
     void RemovePlayer(Player* player);
 
-    // The player's death: after kDefeatDelaySeconds of game time the stage restarts at the
-    // same index with a new layout and the player is spawned anew from the live mirror.
+    // The player's death, handed to the game flow's defeat.
     void HandlePlayerDefeat(Player& player);
+
+    // Where a swapped-in character stands: player 0's cell, else the current room's (then
+    // room 0's) player spawn point 0. False when no cell is found.
+    bool TryResolvePlayerSwapSpawn(Grid*& spawnGrid, engine::Vec3& spawnPos) const;
 
     // The cell of a spawn point: its position truncated to whole cells.
     static Grid* SpawnCell(const CharacterSpawnData& spawn);
@@ -44,8 +46,4 @@ class PlayerPlacement : public Singleton<PlayerPlacement>, public IPlayerPlaceme
   protected:
     void OnSingletonAwake() override;
     void OnSingletonDestroy() override;
-
-  private:
-    engine::Routine DefeatRoutine();
-    void StageReset();
 };

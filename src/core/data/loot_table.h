@@ -33,4 +33,7 @@ class LootTable {
     // One weighted roll with the engine's random source: null when the table is empty, its
     // total weight is not above 0, or the roll lands on the empty weight.
     const Item* GetDrop() const;
+    // A count drawn from dropCounts by weight (0 when it is empty or weighs nothing), then
+    // that many GetDrop draws; empty draws are left out.
+    std::vector<const Item*> RollAndGetDrops() const;
 };

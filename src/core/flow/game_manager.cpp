@@ -53,13 +53,32 @@ void GameManager::RemovePlayer(const Player& player) {
 // ---- lifecycle -----------------------------------------------------------------------
 
 void GameManager::OnSingletonAwake() {
+    FindMainCamera(true);
+}
+
+ICameraController* GameManager::MainCameraFollow() {
+    if (!mainCameraOwner_) FindMainCamera(false);
+    return mainCameraOwner_ ? mainCameraFollow_ : nullptr;
+}
+
+void GameManager::FindMainCamera(bool logMissing) {
+    mainCameraFollow_ = nullptr;
+    mainCameraOwner_.Reset();
     engine::Camera* camera = engine::Camera::main();
     if (!camera) {
-        Log::Error("Main Camera not found.");
+        if (logMissing) Log::Error("Main Camera not found.");
         return;
     }
     mainCameraFollow_ = camera->GetComponent<ICameraController>();
-    if (!mainCameraFollow_) Log::Error("CameraFollow missing on MainCamera.");
+    if (!mainCameraFollow_) {
+        if (logMissing) Log::Error("CameraFollow missing on MainCamera.");
+        return;
+    }
+    // Held through the component's life, so a camera destroyed with its scene is never
+    // called through a stale pointer.
+    mainCameraOwner_ =
+        engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(mainCameraFollow_));
+    if (!mainCameraOwner_) mainCameraFollow_ = nullptr;
 }
 
 void GameManager::Start() {
@@ -74,6 +93,7 @@ void GameManager::OnSingletonDestroy() {
         if (EventManager* hub = EventManager::TryGetInstance())
             hub->OnPlayerSpawned.Remove(spawnHandler_);
     mainCameraFollow_ = nullptr;
+    mainCameraOwner_.Reset();
 }
 
 void GameManager::BootIfNeeded() {
@@ -134,7 +154,12 @@ void GameManager::Boot() {
                                         ContinueFromSave();
                                     },
                                     [this] { OnNewRunChosen(); });
-        if (!opened) Log::Error("[GameManager] the continue prompt could not open");
+        if (opened) return;
+        // Without a prompt nobody could answer, and saving would stay suppressed for the
+        // whole session: the saved run is continued instead.
+        Log::Error("[GameManager] the continue prompt could not open; continuing the saved run");
+        if (save) save->RestoreProgress(progress);
+        ContinueFromSave();
         return;
     }
 
@@ -335,7 +360,7 @@ void GameManager::OnPlayerSpawned(Player& player) {
     if (bingo) bingo->Initialize(player);
     if (bless) bless->LoadFromRuntime(player);
     if (bingo) bingo->LoadFromRuntime(player);
-    if (mainCameraFollow_) mainCameraFollow_->FallowStart();
+    if (ICameraController* camera = MainCameraFollow()) camera->FallowStart();
 }
 
 void GameManager::OnClick_FactoryReset() {

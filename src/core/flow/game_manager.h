@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/chapter_type.h"
 #include "core/data/player_type.h"
+#include "core/data/room_type.h"
 #include "core/services/neighbours.h"
 #include "core/singleton.h"
 #include "engine/core/routine.h"
@@ -51,9 +53,45 @@ class GameManager : public Singleton<GameManager> {
 
     void BootIfNeeded();
     void RestartRun();
+    // ---- the moves of a run (exits, the stage map, the death, the character select)
+    // Each covered move ignores a second call while one runs (onTransition).
+
     // The exit to the next floor of the stage: a covered move into the next room. The first
-    // move out of the lobby begins the run.
+    // move out of the lobby begins the run. A missing next room changes nothing.
     void MoveToNextFloor();
+    // A hidden exit: a covered move into the stage's side room of that kind; a kind the stage
+    // did not build changes nothing but a warning.
+    void EnterSecretRoom(RoomType type);
+    void EnterSecretBlessRoom() { EnterSecretRoom(RoomType::Blessing); }
+    void EnterSecretShopRoom() { EnterSecretRoom(RoomType::Shop); }
+    // The exit of the stage's last floor: the next stage, or after a boss stage the next
+    // chapter (the same chapter again, one loop further, when the sequence has none).
+    void OnStageClear();
+    // A stage picked on the stage map; no cover.
+    void SwitchStageFromMapChoice(int linearIndex);
+    // Called by the player's death (which set onGameStop): after 1 s of game time the result
+    // screen; its confirm restarts the stage at the same index with a new layout. Nothing of
+    // the player is read (it may be null).
+    void HandlePlayerDefeat(Player* player);
+    // The end of the game: play time banked, saved, the result screen after 2 s.
+    void GameClear();
+    // Enters the room the save describes (continue, stage and chapter changes, defeat).
+    void StartSavedRoom();
+    // The character select: false for an invalid type, the current type while a player
+    // stands, or a failed swap (which keeps the old character).
+    bool TryChangePlayer(PlayerType playerType);
+    void TempPlayerChange(PlayerType playerType) { (void)TryChangePlayer(playerType); }
+    // How many defeats this program has seen (the run summary reads it).
+    int defeatCount() const { return defeatCount_; }
+    // The defeat's result screen is up and waits for its confirm.
+    bool awaitingDefeatConfirm() const { return awaitingDefeatConfirm_; }
+
+    // Forwarders to the chapter manager; nothing without one.
+    void ChapterFlow_BuildBootMap(ChapterType chapterType);
+    void ChapterFlow_BuildFromSave();
+    void ChapterFlow_SwitchToStage(int index);
+    void ChapterFlow_MarkStageCompleted();
+    void ChapterFlow_BeginNewChapter(ChapterType chapterType, bool passageStart);
     void OnClick_FactoryReset();
     void SetPopupPause(bool v) { onPopupOpen = v; }
 
@@ -61,7 +99,10 @@ class GameManager : public Singleton<GameManager> {
     // changed.
     void FlushRunPlaytimeToRuntimeAndMaybeSave(bool immediate);
 
-    static ICameraController* MainCameraFollow() { return mainCameraFollow_; }
+    // The main camera's follow. The manager outlives scene loads and its scene's camera does
+    // not: a camera that went is let go, and the main camera of the scene then loaded is
+    // taken instead. Null without one.
+    ICameraController* MainCameraFollow();
 
   protected:
     void OnSingletonAwake() override;
@@ -95,6 +136,18 @@ class GameManager : public Singleton<GameManager> {
     void DeactivateCurrentRoom();
     void FlushOnPauseOrQuit();
     void NextFloorMidpoint(int floor);
+    void EnterRoom(const Room* room, IRoomController& controller);
+    void SecretRoomMidpoint(RoomType type);
+    void HandleLinearStageClear(const StageData* stageData);
+    void ChapterChangeMidpoint();
+    void StageChangeMidpoint();
+    engine::Routine DefeatAfterDelay();
+    void RunDefeat();
+    void StageReset();
+    engine::Routine GameClearRoutine();
+    void HandleRoomEnterForShopReset(const Room* room);
+    void CoverMove(std::function<void()> midAction);
+    void FindMainCamera(bool logMissing);
 
     std::vector<PlayerEntry> players_;
     IRoomController* currentRoom_ = nullptr;
@@ -105,5 +158,8 @@ class GameManager : public Singleton<GameManager> {
     float runPlayTimeAccum_ = 0;
     float playtimeSaveTick_ = 0;
     engine::HandlerId spawnHandler_{};
-    static inline ICameraController* mainCameraFollow_ = nullptr;
+    int defeatCount_ = 0;
+    bool awaitingDefeatConfirm_ = false;
+    ICameraController* mainCameraFollow_ = nullptr;
+    engine::Ref<engine::Component> mainCameraOwner_;
 };

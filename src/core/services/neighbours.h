@@ -5,9 +5,16 @@
 #include <string>
 
 #include "core/chapter_type.h"
+#include "core/data/player_type.h"
+#include "core/data/room_type.h"
+#include "engine/math/color.h"
 #include "engine/math/vec.h"
 
+namespace engine {
+class Transform;
+}
 struct Room;
+struct StageData;
 class Player;
 
 // What the game flow needs of the layers above the core, one interface per manager. Each
@@ -20,6 +27,12 @@ class IItemManager {
     virtual ~IItemManager() = default;
     // Raises the gold, keys and pickaxe events with the live run's counts.
     virtual void FireAllChangedEvents() = 0;
+    // The live run's pickaxes; 0 without a run inventory.
+    virtual int Pickaxes() const = 0;
+    // Spends `amount` keys (pickaxes): false, changing nothing, when fewer are held; true
+    // without a change for amount <= 0 or without a run inventory.
+    virtual bool UseKey(int amount) = 0;
+    virtual bool UsePickaxe(int amount) = 0;
 };
 
 class IBlessManager {
@@ -61,27 +74,66 @@ class ISoundManager {
     virtual void PlayShopBGM() = 0;
     virtual void PlayPotRoomBGM() = 0;
     virtual void PlaySFX(const std::string& clip, float volumeScale) = 0;
+    // The defeat's and the game clear's track, also the karma shop's.
+    virtual void PlayGameOverBGM() = 0;
+    // The breaking features' one-shot sounds at a world position. Silent unless the audio
+    // layer gives them a clip.
+    virtual void PlayWallHitSound(engine::Vec3, float /*volumeScale*/) {}
+    virtual void PlayWallBreakSound(engine::Vec3, float /*volumeScale*/) {}
+    virtual void PlayPotBreakSound(engine::Vec3, float /*volumeScale*/) {}
+    virtual void PlayBoxBreakSound(engine::Vec3, float /*volumeScale*/) {}
+    virtual void PlaySkeletonBreakSound(engine::Vec3, float /*volumeScale*/) {}
 };
 
 // ---- presentation
 
-enum class TransitionType : int { None = 0, Circle = 1, Scroll = 2, Fade = 3 };
+enum class TransitionType : int { Scroll = 0, Circle = 1 };
 
+// The full-screen wipes and the result panel. Every action may be empty. The flow sets and
+// clears its own pause flags around these calls; the wipes never touch them.
 class ITransitionCanvasManager {
   public:
     virtual ~ITransitionCanvasManager() = default;
-    // Covers, runs midAction, holds holdSeconds of unscaled time, uncovers.
+    // Covers, runs midAction, holds holdSeconds of unscaled time, uncovers; with
+    // holdSeconds <= 0 it uncovers as soon as midAction has run. midAction runs exactly once,
+    // also when another wipe is running (this one waits behind it) or the kind has no wipe
+    // (then it runs at once).
     virtual void TransitionOnly(std::function<void()> midAction, float holdSeconds,
                                 TransitionType type, bool flip) = 0;
+    // Plays the wipe from covered to open, then onUncovered.
     virtual void Uncover(TransitionType type, bool flip, std::function<void()> onUncovered) = 0;
+    // Makes sure the screen is covered (a flipped Circle wipe when it is not), runs preAction,
+    // sets onConfirm as the result panel's one-shot confirm handler (empty: the confirm opens
+    // the karma shop), fades the panel in and runs postAction. The screen stays covered.
+    virtual void ShowResultWithTransition(std::function<void()> preAction,
+                                          std::function<void()> postAction,
+                                          std::function<void()> onConfirm) = 0;
+    // Makes sure the screen is covered, clears the panel's confirm handler, runs midAction,
+    // fades the panel out and uncovers with a flipped Circle wipe, then postAction.
+    virtual void HideResultWithTransition(std::function<void()> midAction,
+                                          std::function<void()> postAction) = 0;
 };
 
 class IPopupCanvasManager {
   public:
     virtual ~IPopupCanvasManager() = default;
-    // False when the prompt cannot open.
+    // A modal prompt with a continue and a new-run button (continue focused); it closes only
+    // through one of them and calls that action once. False when the prompt cannot open.
     virtual bool OpenContinuePrompt(std::function<void()> onContinue,
                                     std::function<void()> onNewRun) = 0;
+    // Marks the shop's stock to be rolled anew at its next opening; nothing without a shop
+    // popup. `room` is the room entered.
+    virtual void ResetShopInventory(const Room* room) = 0;
+};
+
+// Short texts rising over something in the world ("UI_No_Key" over a chest). The key is
+// looked up in the string table (the key itself when missing); the colour is advisory.
+class IInGameMessageManager {
+  public:
+    virtual ~IInGameMessageManager() = default;
+    virtual void ShowLocalizedMessage(const std::string& entryKey, engine::Transform* anchor,
+                                      std::optional<engine::Color> overrideColor,
+                                      std::optional<engine::Vec3> overrideOffset) = 0;
 };
 
 // Floating numbers over characters: damage, heals and shield changes. A request with value 0
@@ -171,6 +223,15 @@ class ILinearChapterManager {
     virtual void BuildFromSave() = 0;
     // Reads the stage and floor back from the progress record after the flow moved them.
     virtual void SyncFromProgress() = 0;
+    // The stage index clamped to the chapter, floor 0, the old rooms cleared, that stage built.
+    virtual void SwitchToStage(int stageIndex) = 0;
+    // The next stage at floor 0, saved and built; false past the last stage.
+    virtual bool TryAdvanceStage() = 0;
+    virtual void MarkStageCompleted() = 0;
+    // The chapter after the active one in the chapter sequence; false when there is none.
+    virtual bool TryGetNextChapter(ChapterType& nextChapter) const = 0;
+    // The stage at the current index, null before a chapter began.
+    virtual const StageData* CurrentStage() const = 0;
 };
 
 class IStageGenerator {
@@ -180,6 +241,13 @@ class IStageGenerator {
     // The controller of the built room of floor `index`, null when missing.
     virtual IRoomController* GetRoomController(int index) = 0;
     virtual const Room* GetRoom(int index) = 0;
+    // The built side room of that kind (Blessing or Shop) and its controller; null when the
+    // stage has none or it was not built.
+    virtual const Room* GetSecretRoom(RoomType type) = 0;
+    virtual IRoomController* GetSecretRoomController(RoomType type) = 0;
+    // The stage being played, null when none was built.
+    virtual const StageData* CurrentStage() const = 0;
+    virtual void BuildStageFromSave(const StageData& stageData) = 0;
 };
 
 // ---- characters: spawning and placing the player
@@ -192,6 +260,10 @@ class IPlayerPlacement {
     virtual void SpawnPlayerAtBootLobby() = 0;
     // Activates the saved room and places the player there.
     virtual void StartSavedRoom() = 0;
-    // Moves player 0, when there is one, onto the room's player spawn point 0.
+    // Moves player 0, when there is one, onto the room's player spawn point 0 (the room's
+    // centre when it has none).
     virtual void RelocatePlayerInto(IRoomController& room) = 0;
+    // Swaps player 0 for a character of `type` on the same cell with the same facing; on a
+    // failed spawn the old character is restored. True when the new character stands.
+    virtual bool TryChangePlayer(PlayerType type) = 0;
 };

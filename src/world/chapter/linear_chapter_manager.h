@@ -42,15 +42,15 @@ class LinearChapterManager : public Singleton<LinearChapterManager>, public ILin
     }
     void BuildFromSave() override;
     void SyncFromProgress() override;
-    void SwitchToStage(int stageIndex);
-    bool TryAdvanceStage();
+    void SwitchToStage(int stageIndex) override;
+    bool TryAdvanceStage() override;
     bool TryAdvanceFloor();
-    void MarkStageCompleted();
-    bool TryGetNextChapter(ChapterType& nextChapter) const;
+    void MarkStageCompleted() override;
+    bool TryGetNextChapter(ChapterType& nextChapter) const override;
     ChapterType GetActiveChapterType() const;
 
     // ---- state
-    const StageData* CurrentStage() const;
+    const StageData* CurrentStage() const override;
     std::span<const StageData> ChapterStages() const { return generatedStages_; }
     int CurrentStageIndex() const { return currentStageIndex_; }
     void SetCurrentStageIndex(int index) { currentStageIndex_ = index; }

@@ -17,7 +17,7 @@ bool GridAttachment::Initialize(Grid* grid) {
     if (grid) {
         if (auto* feature = dynamic_cast<GridFeature*>(grid->gridEntity())) {
             host_ = feature;
-            host_->RegisterAttachment(this);
+            feature->RegisterAttachment(this);
             UpdateSortingOrder();
             return true;
         }
@@ -29,7 +29,33 @@ bool GridAttachment::Initialize(Grid* grid) {
     return false;
 }
 
+bool GridAttachment::HostOrder(int& order) const {
+    GridFeature* host = host_.get();
+    if (!host || !host->thisGrid()) return false;
+    order = WorldSortingOrder(sortOder, host->thisGrid()->y());
+    return true;
+}
+
 void GridAttachment::UpdateSortingOrder() {
-    if (!thisRenderer_ || !host_ || !host_->thisGrid()) return;
-    thisRenderer_->SetSortingOrder(WorldSortingOrder(sortOder, host_->thisGrid()->y()));
+    int order = 0;
+    if (thisRenderer_ && HostOrder(order)) thisRenderer_->SetSortingOrder(order);
+}
+
+void GridAttachment::ClearAndDestroy() {
+    if (GridFeature* host = host_.get()) host->UnregisterAttachment(this);
+    host_ = nullptr;
+    engine::Destroy(&gameObject());
+}
+
+void Torch::Awake() {
+    GridAttachment::Awake();
+    if (specialRenderers.empty())
+        specialRenderers = gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true);
+}
+
+void Torch::UpdateSortingOrder() {
+    int order = 0;
+    if (!HostOrder(order)) return;
+    for (engine::SpriteRenderer* renderer : specialRenderers)
+        if (renderer) renderer->SetSortingOrder(order);
 }

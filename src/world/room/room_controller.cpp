@@ -18,6 +18,7 @@
 #include "world/exits/portal.h"
 #include "world/features/grid_attachment.h"
 #include "world/features/grid_feature.h"
+#include "world/features/structural_link.h"
 #include "world/grid/dir_util.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_cover.h"
@@ -111,6 +112,9 @@ void RoomController::GenerateRoomContents() {
     }
     for (engine::Tilemap* layer : {floorTilemap, decoTileMap, objectTilemap, attachmentTilemap})
         if (layer) layer->SetLayerVisible(false);
+    // Neighbouring features link up once everything of the room stands.
+    for (StructuralLink* link : gameObject().GetComponentsInChildren<StructuralLink>(false))
+        link->FindAndRegisterLinks();
     SpawnMarkerOverlay::Current().Add(*this);
 }
 
@@ -149,6 +153,11 @@ void RoomController::UnregisterGridCover(GridCover* cover) {
 
 void RoomController::RegisterGridFeature(GridFeature* feature) {
     AddOnce(gridFeatures_, registered_, feature);
+}
+
+void RoomController::UnregisterGridFeature(GridFeature* feature) {
+    if (!feature || !registered_.erase(feature)) return;
+    std::erase(gridFeatures_, feature);
 }
 
 void RoomController::RegisterElevator(ElevatorPortal* elevatorPortal) {

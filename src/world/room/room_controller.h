@@ -56,6 +56,8 @@ class RoomController : public engine::Component, public IRoomController {
     void RegisterGridCover(GridCover* cover);
     void UnregisterGridCover(GridCover* cover);
     void RegisterGridFeature(GridFeature* feature);
+    // A broken feature leaves the room's list (it is gone, or back in its pool).
+    void UnregisterGridFeature(GridFeature* feature);
     void RegisterElevator(ElevatorPortal* elevatorPortal);
     void LockAllElevators(bool locked);
     void OpenAllElevators();

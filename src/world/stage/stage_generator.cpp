@@ -318,6 +318,12 @@ Room* StageGenerator::GetSecretRoom(RoomType type) {
     return it == currentSecretRooms_.end() ? nullptr : it->second.get();
 }
 
+IRoomController* StageGenerator::GetSecretRoomController(RoomType type) {
+    Room* room = GetSecretRoom(type);
+    engine::GameObject* instance = room ? room->instantiatedRoom.get() : nullptr;
+    return instance ? instance->GetComponent<RoomController>() : nullptr;
+}
+
 bool StageGenerator::IsLastFloor(int floorIndex) const {
     // The stage's own length, not the rooms built so far: rooms ask while the stage is still
     // being built.

@@ -51,7 +51,11 @@ class StageGenerator : public Singleton<StageGenerator>,
     // Null outside [0, room count).
     Room* GetRoom(int floor) override;
     IRoomController* GetRoomController(int index) override;
-    Room* GetSecretRoom(RoomType type);
+    Room* GetSecretRoom(RoomType type) override;
+    IRoomController* GetSecretRoomController(RoomType type) override;
+    const StageData* CurrentStage() const override {
+        return currentStageData_ ? &*currentStageData_ : nullptr;
+    }
     bool IsLastFloor(int floorIndex) const override;
     int roomCount() const { return int(rooms_.size()); }
 

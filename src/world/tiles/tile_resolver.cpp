@@ -14,6 +14,7 @@
 #include "world/chapter/chapter_type_names.h"
 #include "world/chapter/played_chapter.h"
 #include "world/exits/portal.h"
+#include "world/features/chest.h"
 #include "world/features/grid_feature.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_cover.h"

@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "tests/combat/ai/ai_fixture.h"
 #include "world/features/grid_feature.h"
+#include "world/features/wall.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "engine/util/log.h"
 #include "tests/combat/attacks/attack_test_support.h"
 #include "tests/support/temp_folder.h"
+#include "world/world_components.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ std::string FirstLines(const DataLoadReport& report) {
 TEST(AttackDatabaseTest, ShippedAttacksAndTemplatesLoadCleanly) {
     engine::LogCapture log(engine::LogCapture::Silent);
     PrefabLibrary prefabs;
+    // Attacks also summon the world's walk-over objects (summoning circles).
+    RegisterWorldComponents(prefabs.factory());
     RegisterCombatComponents(prefabs.factory());
     DataLoadReport templates = prefabs.LoadFolder(TESSERA_DATA_DIR, "combat/templates");
     // The folder holds the characters' templates too; these are the attack ones.
@@ -129,7 +132,17 @@ TEST(AttackDatabaseTest, ProblemsNameFileRecordAndField) {
         {(R"({ "attacks": [ { "name": "A", "onHitEffects": [ { "effectData": { "type": "Zap" } } ], )" +
           offsetTarget + " } ] }"),
          {file + "attacks[0].onHitEffects[0].effectData 'Zap': type: unknown effect module 'Zap' "
-                 "(known: KingSlimePushModule)"},
+                 "(known: "},
+         {},
+         1},
+        {(R"({ "attacks": [ { "name": "A", "onStartEffects": [ { "effectData": { "type": "CasterAdditionalAttackEffectModule", "additionalAttack": "Ghost" } }, { "effectData": { "type": "TargetApplyConditionEffect", "applyCondition": "Sleep" } }, { "effectData": { "type": "SummonEffectModule", "summonObject": "Nope" } } ], )" +
+          offsetTarget + " } ] }"),
+         {file + "attacks[0].onStartEffects[1].effectData 'TargetApplyConditionEffect': "
+                 "applyCondition: unknown condition 'Sleep'",
+          file + "attacks[0].onStartEffects[2].effectData 'SummonEffectModule': summonObject: "
+                 "unknown template 'Nope'",
+          file + "attacks[0].onStartEffects[0].effectData 'CasterAdditionalAttackEffectModule': "
+                 "additionalAttack: unknown attack 'Ghost'"},
          {},
          1},
         {(R"({ "attacks": [ { "name": "A", "colour": 1, "colliderData": { "colliderRange": 0 }, )" +

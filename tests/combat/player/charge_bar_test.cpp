@@ -14,6 +14,7 @@
 #include "engine/core/application.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/combat/player/player_fixture.h"
+#include "world/world_components.h"
 
 namespace {
 
@@ -127,6 +128,8 @@ TEST(PlayerTemplatesTest, EachKindHasItsClassABarAndTheReadyEffect) {
         engine::LogCapture log(engine::LogCapture::Silent);
         PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
         RegisterCombatComponents(prefabs.factory());
+        // The combat templates use world kinds too (the summoning circle).
+        RegisterWorldComponents(prefabs.factory());
         const DataLoadReport& report =
             CombatContent::Current().EnsureLoaded(TESSERA_DATA_DIR, prefabs);
         EXPECT_TRUE(report.Clean()) << (report.errors.empty() ? "" : report.errors.front())

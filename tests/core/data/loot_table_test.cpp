@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/util/random.h"
 
@@ -32,8 +33,7 @@ TEST(LootTableTest, OneRollWalksTheEmptyWeightThenTheEntriesInOrder) {
         {0.5f, "Coin"},    // r 2: 0 left, the first entry takes it to -1
         {0.74f, "Coin"},   // r 2.96
         {0.75f, "Key"},    // r 3: exactly the first entry's weight is not below 0 after it
-        {0.99f, "Key"},
-        {1.0f, nullptr},  // r 4: nothing falls below 0
+        {0.99f, "Key"},   {1.0f, nullptr},  // r 4: nothing falls below 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -72,6 +72,42 @@ TEST(LootTableTest, EmptyOrWeightlessTablesDropNothingWithoutRolling) {
         EXPECT_EQ(table.GetDrop(), nullptr);
         EXPECT_EQ(script.Draws(), 0u);
     }
+}
+
+// A chest's roll: the count first (by weight, over the count table), then that many single
+// drops, the empty ones left out.
+TEST(LootTableTest, RollAndGetDropsDrawsACountThenThatManyDrops) {
+    LootTable table;
+    table.emptyWeight = 1;
+    table.drops = {{NamedItem("Coin", 1), 1}};
+    table.dropCounts = {{1, 1}, {3, 1}};
+    struct Case {
+        const char* what;
+        std::vector<float> script;  // the count's draw, then one per drop
+        size_t drops;
+    };
+    const Case cases[] = {
+        {"the first count", {0.25f, 0.9f}, 1},
+        {"the second count, one empty draw", {0.75f, 0.9f, 0.1f, 0.9f}, 2},
+        {"the top of the count range", {1.0f, 0.9f, 0.9f, 0.9f}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto script = engine::ScriptedRandomSource::FromValues(c.script);
+        engine::ScopedRandomSource scoped(script);
+        std::vector<const Item*> drops = table.RollAndGetDrops();
+        EXPECT_EQ(drops.size(), c.drops);
+        for (const Item* drop : drops)
+            EXPECT_EQ(drop->name, "Coin");
+        EXPECT_EQ(script.Draws(), c.script.size());
+    }
+
+    LootTable countless;
+    countless.drops = table.drops;
+    auto script = engine::ScriptedRandomSource::FromValues({0.5f});
+    engine::ScopedRandomSource scoped(script);
+    EXPECT_TRUE(countless.RollAndGetDrops().empty()) << "no count table, no drops";
+    EXPECT_EQ(script.Draws(), 0u);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ struct FakeNeighbours : engine::Component, ISoundManager, IKarmaManager {
     void PlayShopBGM() override {}
     void PlayPotRoomBGM() override {}
     void PlaySFX(const std::string&, float) override {}
+    void PlayGameOverBGM() override {}
     void Initialize(bool, bool) override { calls->push_back("karma init"); }
     void ConsumePendingGrantsAtRunStart() override { calls->push_back("grants"); }
 };
@@ -111,6 +112,26 @@ TEST_F(GameBootTest, GetCharacterByIndexOutsideTheListIsNothing) {
     EXPECT_EQ(game->GetCharacterByIndex(-1), nullptr);
     EXPECT_EQ(game->GetCharacterByIndex(0), nullptr);
     EXPECT_EQ(game->GetCharacterByIndex(1), nullptr);
+}
+
+TEST_F(GameBootTest, TheCameraFollowIsLetGoWithItsSceneAndFoundInTheNextOne) {
+    ASSERT_TRUE(RegisterGameScene(runtime));
+    OpenSaving(runtime);
+    runtime.LoadScene(kGameSceneName);
+    runtime.RunFrame();
+    GameManager* game = GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->MainCameraFollow(), nullptr) << "the scene's camera is found at wake";
+
+    runtime.LoadScene(kGameSceneName);  // the old scene's camera goes with it
+    runtime.RunFrame();
+    ASSERT_EQ(GameManager::Instance(), game) << "the manager outlives its scene";
+    auto* camera = dynamic_cast<engine::Component*>(game->MainCameraFollow());
+    ASSERT_NE(camera, nullptr) << "the new scene's camera";
+    EXPECT_TRUE(camera->gameObject().activeInHierarchy());
+    engine::Runtime::Current().Destroy(camera->gameObject());
+    runtime.RunFrame();
+    EXPECT_EQ(game->MainCameraFollow(), nullptr) << "never a pointer into a gone object";
 }
 
 }  // namespace

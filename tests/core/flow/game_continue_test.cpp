@@ -20,6 +20,7 @@ namespace {
 // saved position to a new chapter's first stage, as the real one does.
 struct Neighbours : engine::Component, ILinearChapterManager, IKarmaManager, IPopupCanvasManager {
     int grantsConsumed = 0;
+    bool promptOpens = true;
     std::function<void()> onContinue, onNewRun;
 
     void Awake() override {
@@ -36,18 +37,25 @@ struct Neighbours : engine::Component, ILinearChapterManager, IKarmaManager, IPo
     }
     void BuildFromSave() override {}
     void SyncFromProgress() override {}
+    void SwitchToStage(int) override {}
+    bool TryAdvanceStage() override { return false; }
+    void MarkStageCompleted() override {}
+    bool TryGetNextChapter(ChapterType&) const override { return false; }
+    const StageData* CurrentStage() const override { return nullptr; }
     void Initialize(bool, bool) override {}
     void ConsumePendingGrantsAtRunStart() override { ++grantsConsumed; }
     bool OpenContinuePrompt(std::function<void()> cont, std::function<void()> fresh) override {
+        if (!promptOpens) return false;
         onContinue = std::move(cont);
         onNewRun = std::move(fresh);
         return true;
     }
+    void ResetShopInventory(const Room*) override {}
 };
 
 class GameContinueTest : public ::testing::Test {
   protected:
-    GameContinueTest() {
+    explicit GameContinueTest(bool promptOpens = true) {
         engine::Application::SetContentRoot(TESSERA_DATA_DIR);
         auto& factory = runtime.Service<PrefabLibrary>().factory();
         RegisterCoreComponents(factory);
@@ -68,6 +76,7 @@ class GameContinueTest : public ::testing::Test {
         EXPECT_TRUE(RegisterGameScene(runtime));
         runtime.LoadScene(kGameSceneName);
         neighbours = &runtime.CreateGameObject("neighbours").AddComponent<Neighbours>();
+        neighbours->promptOpens = promptOpens;
         for (int i = 0; i < 3; ++i)
             runtime.RunFrame();
     }
@@ -114,6 +123,24 @@ TEST_F(GameContinueTest, ANewRunConsumesGrantsOnceAndWritesTheClearedProgress) {
     EXPECT_FALSE(save->IsAutoCommitSuppressed());
     EXPECT_GT(writes, before) << "the cleared progress reached the file";
     EXPECT_FALSE(save->HasRunnableProgress());
+}
+
+// A boot that cannot ask must not leave saving suppressed for the whole session.
+class GameContinueWithoutPromptTest : public GameContinueTest {
+  protected:
+    GameContinueWithoutPromptTest() : GameContinueTest(false) {}
+};
+
+TEST_F(GameContinueWithoutPromptTest, TheSavedRunIsContinuedAndSavingResumes) {
+    SaveLoadDataManager* save = SaveLoadDataManager::Instance();
+    EXPECT_TRUE(log.ContainsSubstring("the continue prompt could not open"));
+    EXPECT_FALSE(save->IsAutoCommitSuppressed());
+    EXPECT_EQ(save->Progress()->currentStageIndex, 2);
+    EXPECT_EQ(save->Progress()->currentFloorInStage, 1);
+    EXPECT_FALSE(GameManager::Instance()->IsFreshRun());
+    const int before = writes;
+    save->SaveCheckpoint(SaveMode::MetaOnly, true);
+    EXPECT_GT(writes, before);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct RecordingSound : ISoundManager {
     void PlayBlessingBGM() override {}
     void PlayShopBGM() override {}
     void PlayPotRoomBGM() override {}
+    void PlayGameOverBGM() override {}
     void PlaySFX(const std::string& clipName, float volumeScale) override {
         played.emplace_back(clipName, volumeScale);
     }

@@ -25,9 +25,10 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
         }
     };
     factory.Register<CameraControllerStandIn>("CameraController");
-    for (const char* name :
-         {"WorldContentLoader", "GridRepository", "TileResolver", "StageGenerator",
-          "LinearChapterManager", "PlayerPlacement", "OnScreenPad"})
+    for (const char* name : {"WorldContentLoader", "GridRepository", "TileResolver",
+                             "StageGenerator", "LinearChapterManager", "PlayerPlacement",
+                             "OnScreenPad", "ItemManager", "TransitionCanvasManager", "ResultUI",
+                             "StageMapUI", "PopupCanvasManager", "ConfirmPopupUI"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }

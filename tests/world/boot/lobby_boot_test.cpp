@@ -39,10 +39,14 @@ class LobbyBootTest : public ::testing::Test {
         factory.Register<CameraControllerStandIn>("CameraController");
         struct PresentationStandIn : engine::Component {};
         factory.Register<PresentationStandIn>("OnScreenPad");
+        for (const char* name : {"TransitionCanvasManager", "ResultUI", "StageMapUI",
+                                 "PopupCanvasManager", "ConfirmPopupUI"})
+            factory.Register<PresentationStandIn>(name);
         // The combat layer is not linked here either: no player is spawned.
         struct CombatStandIn : engine::Component {};
         factory.Register<CombatStandIn>("CombatContentLoader");
         factory.Register<CombatStandIn>("PlayerPlacement");
+        factory.Register<PresentationStandIn>("ItemManager");
         // The boss room draws its boss from the combat templates.
         runtime.Service<PrefabLibrary>().Add(
             engine::ObjectTemplate("Enemy_KingSlime", [](engine::GameObject&) {}));
@@ -84,6 +88,9 @@ TEST_F(LobbyBootTest, BootBuildsThePrisonsFirstStageAndEntersItsLobby) {
     EXPECT_FALSE(room->gridTiles().empty());
     EXPECT_FALSE(room->gridFeatures().empty());
     ASSERT_FALSE(room->elevators().empty());
+    // An opened elevator lets the player in half a second (32 frames) after it opens.
+    for (int i = 0; i < 40; ++i)
+        runtime.RunFrame();
     for (ElevatorPortal* elevator : room->elevators())
         EXPECT_FALSE(elevator->IsLocked());
 

@@ -19,6 +19,7 @@ struct RecordingMusic : engine::Component, ISoundManager {
     void PlayShopBGM() override { played.push_back("shop"); }
     void PlayPotRoomBGM() override { played.push_back("pot"); }
     void PlaySFX(const std::string&, float) override {}
+    void PlayGameOverBGM() override { played.push_back("game over"); }
 };
 
 class RoomControllerTest : public world_testing::TileTest {
@@ -62,7 +63,7 @@ TEST_F(RoomControllerTest, ActivationClearsPeacefulRoomsAndPicksTheirMusic) {
 
         controller.ActivateRoom();
         EXPECT_TRUE(controller.IsCleared());
-        EXPECT_FALSE(elevator.IsLocked());
+        EXPECT_TRUE(elevator.isUnlocking()) << "opened: the player may enter after the delay";
         EXPECT_EQ(music.played,
                   c.music ? std::vector<std::string>{c.music} : std::vector<std::string>{});
         EXPECT_TRUE(log.Contains(c.line));
@@ -81,7 +82,7 @@ TEST_F(RoomControllerTest, TheBootLobbyClearsWithoutMusicAndAClearedRoomOpensWha
     EXPECT_TRUE(controller.IsEphemeralBootLobby());
     EXPECT_TRUE(controller.IsCleared());
     EXPECT_TRUE(music.played.empty());
-    EXPECT_FALSE(PlaceElevator(3, 3).IsLocked());
+    EXPECT_TRUE(PlaceElevator(3, 3).isUnlocking());
     EXPECT_EQ(controller.GetPlayerSpawnData(0), nullptr);
 }
 

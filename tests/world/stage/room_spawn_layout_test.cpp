@@ -58,10 +58,14 @@ std::string Map(const std::vector<std::string>& objects) {
     out << ",";
     layer("Objects", [](char c) {
         switch (c) {
-            case 'E': return 2;
-            case 'P': return 3;
-            case 'B': return 4;
-            default: return 0;
+            case 'E':
+                return 2;
+            case 'P':
+                return 3;
+            case 'B':
+                return 4;
+            default:
+                return 0;
         }
     });
     out << ",";
@@ -146,8 +150,10 @@ TEST_F(RoomSpawnLayoutTest, NoMarkerMayLieUnderAManyCellCharacterAndABossRoomHol
          RoomType::Boss,
          {"world/rooms/room.tmj: layers.Objects: the spawn point at (2, 2) lies under the 2 x 2 "
           "character drawn at (1, 1)"}},
-        {"a boss room with its boss and three markers", {"E...E", ".....", ".B...", "....E"},
-         RoomType::Boss, {}},
+        {"a boss room with its boss and three markers",
+         {"E...E", ".....", ".B...", "....E"},
+         RoomType::Boss,
+         {}},
         {"a boss room with five enemy points",
          {"E...E", ".....", ".B..E", "....E"},
          RoomType::Boss,
@@ -165,7 +171,9 @@ TEST_F(RoomSpawnLayoutTest, NoMarkerMayLieUnderAManyCellCharacterAndABossRoomHol
 
 // The tile resolver's rule for a character drawn as a tile: a spawn point of its own kind
 // in its side's list, and nothing placed on the cell.
-TEST_F(world_testing::TileTest, ACharacterDrawnAsATileIsASpawnPointOfItsOwnKind) {
+using world_testing::TileTest;
+
+TEST_F(TileTest, ACharacterDrawnAsATileIsASpawnPointOfItsOwnKind) {
     prefabs.Add(engine::ObjectTemplate("Boss", [](engine::GameObject& root) {
         auto& figure = root.AddComponent<FakeFigure>();
         figure.kind = int32_t(EnemyType::KingSlime);

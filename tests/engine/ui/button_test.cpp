@@ -1,0 +1,71 @@
+#include "engine/ui/button.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/input_event.h"
+#include "tests/engine/ui/ui_test_support.h"
+
+namespace engine::ui {
+namespace {
+
+class ButtonTest : public testing::UiTest {
+  protected:
+    ButtonTest() {
+        // 100 x 20 units in the middle: pixels 540..740 x 340..380 at 2x.
+        panel = &AddRect("panel", nullptr, {0, 0}, {1, 1}, {}).gameObject();
+        group = &panel->AddComponent<CanvasGroup>();
+        button = &AddRect("button", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 20})
+                      .gameObject()
+                      .AddComponent<Button>();
+        button->onClick.Add([this] { ++clicks; });
+    }
+    void Pointer(PlatformEvent::Type type, Vec2 at) {
+        PlatformEvent e;
+        e.type = type;
+        e.position = at;
+        platform.PushEvent(e);
+        runtime.RunFrame();
+    }
+    void Click(Vec2 down, Vec2 up) {
+        Pointer(PlatformEvent::Type::PointerDown, down);
+        Pointer(PlatformEvent::Type::PointerUp, up);
+    }
+
+    GameObject* panel = nullptr;
+    CanvasGroup* group = nullptr;
+    Button* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(ButtonTest, APressAndLiftOnTheButtonClicksItOnce) {
+    Click({640, 360}, {700, 370});
+    EXPECT_EQ(clicks, 1);
+    Click({100, 100}, {640, 360});  // began beside it
+    Click({640, 360}, {100, 100});  // slid off before the lift
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, ItTakesNoInputWhileItOrAGroupAboveItSaysNo) {
+    struct Case {
+        bool interactable;
+        bool groupInteractable;
+        bool blocksRaycasts;
+        float alpha;
+        bool clicks;
+    };
+    for (Case c : {Case{true, true, true, 1, true}, Case{false, true, true, 1, false},
+                   Case{true, false, true, 1, false}, Case{true, true, false, 1, false},
+                   Case{true, true, true, 0, false}}) {
+        button->interactable = c.interactable;
+        group->interactable = c.groupInteractable;
+        group->blocksRaycasts = c.blocksRaycasts;
+        group->SetAlpha(c.alpha);
+        clicks = 0;
+        Click({640, 360}, {640, 360});
+        EXPECT_EQ(clicks == 1, c.clicks);
+        EXPECT_EQ(button->Click(), c.clicks);
+    }
+}
+
+}  // namespace
+}  // namespace engine::ui
