@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/platform/null/null_platform.h"
+#include "presentation/popups/popup_canvas_manager.h"
 #include "world/exits/portal.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_entity.h"
@@ -66,6 +67,13 @@ void AutoplayBot::OnFrame() {
             nextDecisionAt_ = now + kThinkSeconds;
             return;
         }
+    }
+    // A saved run offers to continue it: Enter takes the focused answer, continue.
+    if (PopupCanvasManager* popups = PopupCanvasManager::TryGetInstance();
+        popups && popups->continuePromptOpen()) {
+        Press(Decision{engine::Key::Enter, Intent::Interact}, now);
+        ++confirms_;
+        return;
     }
     if (game_->awaitingDefeatConfirm()) {
         // The result screen after a defeat: confirmed with Enter, as a person would.

@@ -30,8 +30,8 @@ namespace tessera {
 // the result screen after a defeat it confirms with Enter.
 //
 // In a fight it walks a shortest way to the nearest living enemy, taps toward an enemy next
-// to it (an attack), and holds the key for the charged skill when two or more enemies are
-// within two cells. Once the room is cleared, or in a room without a fight, it talks to what
+// to it (an attack), and holds the key for the charged skill whenever it is ready and an enemy
+// is within two cells. Once the room is cleared, or in a room without a fight, it talks to what
 // it meets once and walks to the room's elevator and steps in once it is open, which takes
 // it to the next floor (or stage); a room without one it wanders.
 //
@@ -62,9 +62,10 @@ class AutoplayBot {
     // was nothing to do.
     static constexpr double kSettleSeconds = 1.0 / 32;
     static constexpr double kThinkSeconds = 0.35;
-    // Enemies this close (in steps, ignoring walls) make the skill worth its charge.
+    // This many enemies this close (in steps, ignoring walls) make the skill worth its charge:
+    // any one, since the skill outhits taps and a fight won sooner costs less health.
     static constexpr int kCrowdDistance = 2;
-    static constexpr int kCrowdSize = 2;
+    static constexpr int kCrowdSize = 1;
 
   private:
     enum class Intent { Attack, Skill, Interact, Walk };

@@ -3,6 +3,7 @@
 #include "combat/combat_components.h"
 #include "combat/health/health_system.h"
 #include "combat/player/player.h"
+#include "combat/player/player_placement.h"
 #include "core/core_components.h"
 #include "core/data/data_manager.h"
 #include "core/data/player_database.h"
@@ -109,6 +110,17 @@ TEST_F(PlayerPlacementTest, ASwapKeepsTheCellAndTheFacingAndStoresTheNewKind) {
     EXPECT_EQ(cell->gridEntity(), swapped);
     EXPECT_EQ(swapped->direction(), Direction::Left);
     EXPECT_EQ(save->GetSavedPlayerType(), wanted);
+
+    // With nobody standing, the current kind is spawned, on the room's spawn point.
+    PlayerPlacement::Instance()->DespawnAllPlayers();
+    ASSERT_EQ(PlayerZero(), nullptr);
+    ASSERT_TRUE(game->TryChangePlayer(wanted));
+    ASSERT_NE(PlayerZero(), nullptr);
+    EXPECT_EQ(PlayerZero()->playerType, wanted);
+    const CharacterSpawnData* spawn = CurrentController()->GetPlayerSpawnData(0);
+    ASSERT_NE(spawn, nullptr);
+    EXPECT_EQ(PlayerZero()->thisGrid(), PlayerPlacement::SpawnCell(*spawn));
+    EXPECT_EQ(PlayerZero()->direction(), Direction::Down);
 }
 
 TEST_F(PlayerPlacementTest, ARemovedPlayersBlessingEffectsAreClearedWhileItStillStands) {
