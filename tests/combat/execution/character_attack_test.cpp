@@ -13,39 +13,13 @@
 #include "core/event_manager.h"
 #include "engine/core/object_template.h"
 #include "engine/physics/box_collider2d.h"
-#include "tests/combat/attacks/attack_test_support.h"
+#include "tests/combat/attacks/character_attack_fixture.h"
 
 using namespace attack_testing;
 
 namespace {
 
-class CharacterAttackTest : public AttackTest {
-  protected:
-    EventManager& events = runtime.CreateGameObject("EventManager").AddComponent<EventManager>();
-
-    Character& SpawnCharacter(int x, int y, Faction faction, const AttackData* attack) {
-        engine::ObjectTemplate recipe("Fighter", [faction, attack](engine::GameObject& root) {
-            root.AddComponent<AttributeSystem>();
-            root.AddComponent<HealthSystem>().faction = faction;
-            root.AddComponent<ConditionHandler>();
-            root.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.9f, 0.9f});
-            auto& attacks = root.AddComponent<AttackSystem>();
-            attacks.faction = faction;
-            if (attack) attacks.initActionBasedAttacks = {attack};
-            root.AddComponent<Character>();
-        });
-        Character& character = *runtime.Instantiate(recipe, {}).GetComponent<Character>();
-        CharacterData data;
-        data.maxHp = 20;
-        data.attackDamage = 4;
-        data.attackSpeed = 0.5f;
-        data.moveSpeed = 0.3f;
-        data.criticalDamageRate = 1.5f;
-        character.SetData(data);
-        EXPECT_TRUE(character.Initialize(At(x, y)));
-        return character;
-    }
-};
+using CharacterAttackTest = CharacterAttackFixture;
 
 TEST_F(CharacterAttackTest, TheAttackFrameStrikesTheCellAhead) {
     BuildOpen(5, 5);
