@@ -50,6 +50,27 @@ class ComponentFactory {
     std::map<std::string, Kind, std::less<>> kinds_;
 };
 
+// A component kind read through a fields record (TESSERA_FIELDS): a file's fields go into a
+// fresh `Fields`, the `Check(Fields&, JsonReadReport&)` declared beside the record (when there
+// is one) reports bad values, and `apply(object, fields)` adds the component. Files are checked
+// at load time the same way, without an object.
+template <class Fields, class Apply>
+void RegisterFieldsKind(ComponentFactory& factory, std::string typeName, Apply apply) {
+    factory.Register(
+        std::move(typeName),
+        [apply](GameObject& object, const Json& json, JsonReadReport& report) {
+            Fields f;
+            ApplyJson(f, json, report);
+            if constexpr (requires { Check(f, report); }) Check(f, report);
+            apply(object, f);
+        },
+        [](const Json& json, JsonReadReport& report) {
+            Fields f;
+            ApplyJson(f, json, report);
+            if constexpr (requires { Check(f, report); }) Check(f, report);
+        });
+}
+
 // Builds a template from its JSON description:
 //
 //   { "name": "Torch", "active": true, "layer": 0,

@@ -99,27 +99,10 @@ void ApplySorting(SortedRenderer& r, const std::optional<std::string>& layer, in
     r.SetSortingOrder(order);
 }
 
-template <class Fields, class Apply>
-void RegisterKind(ComponentFactory& factory, const char* type, Apply apply) {
-    factory.Register(
-        type,
-        [apply](GameObject& object, const Json& json, JsonReadReport& report) {
-            Fields f;
-            ApplyJson(f, json, report);
-            Check(f, report);
-            apply(object, f);
-        },
-        [](const Json& json, JsonReadReport& report) {
-            Fields f;
-            ApplyJson(f, json, report);
-            Check(f, report);
-        });
-}
-
 }  // namespace
 
 void RegisterRenderComponents(ComponentFactory& factory) {
-    RegisterKind<SpriteRendererFields>(
+    RegisterFieldsKind<SpriteRendererFields>(
         factory, "SpriteRenderer", [](GameObject& object, const SpriteRendererFields& f) {
             auto& sprite = object.AddComponent<SpriteRenderer>(f.sprite);
             if (auto c = f.color ? ParseHexColor(*f.color) : std::nullopt) sprite.SetColor(*c);
@@ -129,7 +112,7 @@ void RegisterRenderComponents(ComponentFactory& factory) {
                 sprite.SetSize({f.size[0], f.size[1]});
             ApplySorting(sprite, f.sortingLayer, f.sortingOrder);
         });
-    RegisterKind<TextRendererFields>(
+    RegisterFieldsKind<TextRendererFields>(
         factory, "TextRenderer", [](GameObject& object, const TextRendererFields& f) {
             auto& text = object.AddComponent<TextRenderer>(f.text);
             if (auto c = f.color ? ParseHexColor(*f.color) : std::nullopt) text.SetColor(*c);
@@ -139,15 +122,16 @@ void RegisterRenderComponents(ComponentFactory& factory) {
             if (auto align = AlignFromName(f.alignment)) text.SetAlignment(*align);
             ApplySorting(text, f.sortingLayer, f.sortingOrder);
         });
-    RegisterKind<CameraFields>(factory, "Camera", [](GameObject& object, const CameraFields& f) {
-        auto& camera = object.AddComponent<Camera>();
-        if (f.orthographicSize > 0) camera.SetOrthographicSize(f.orthographicSize);
-        if (f.pixelsPerUnit > 0) camera.SetPixelsPerUnit(f.pixelsPerUnit);
-        camera.SetPixelSnapping(f.pixelSnapping);
-        if (auto c = f.background ? ParseHexColor(*f.background) : std::nullopt)
-            camera.SetBackgroundColor(*c);
-        camera.SetMain(f.isMain);
-    });
+    RegisterFieldsKind<CameraFields>(
+        factory, "Camera", [](GameObject& object, const CameraFields& f) {
+            auto& camera = object.AddComponent<Camera>();
+            if (f.orthographicSize > 0) camera.SetOrthographicSize(f.orthographicSize);
+            if (f.pixelsPerUnit > 0) camera.SetPixelsPerUnit(f.pixelsPerUnit);
+            camera.SetPixelSnapping(f.pixelSnapping);
+            if (auto c = f.background ? ParseHexColor(*f.background) : std::nullopt)
+                camera.SetBackgroundColor(*c);
+            camera.SetMain(f.isMain);
+        });
 }
 
 }  // namespace engine

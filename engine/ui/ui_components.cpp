@@ -160,27 +160,10 @@ void Check(SliderFields& f, JsonReadReport& report) {
     CheckFinite(f.value, "value", report);
 }
 
-template <class Fields, class Apply>
-void RegisterKind(ComponentFactory& factory, const char* type, Apply apply) {
-    factory.Register(
-        type,
-        [apply](GameObject& object, const Json& json, JsonReadReport& report) {
-            Fields f;
-            ApplyJson(f, json, report);
-            Check(f, report);
-            apply(object, f);
-        },
-        [](const Json& json, JsonReadReport& report) {
-            Fields f;
-            ApplyJson(f, json, report);
-            Check(f, report);
-        });
-}
-
 }  // namespace
 
 void RegisterUiComponents(ComponentFactory& factory) {
-    RegisterKind<RectTransformFields>(
+    RegisterFieldsKind<RectTransformFields>(
         factory, "RectTransform", [](GameObject& object, const RectTransformFields& f) {
             auto& rect = object.AddComponent<RectTransform>();
             rect.anchorMin = PairOf(f.anchorMin, rect.anchorMin);
@@ -194,14 +177,14 @@ void RegisterUiComponents(ComponentFactory& factory) {
                 object.transform().SetLocalScale({s[0], s[1], s.size() == 3 ? s[2] : 1.0f});
             }
         });
-    RegisterKind<CanvasGroupFields>(factory, "CanvasGroup",
-                                    [](GameObject& object, const CanvasGroupFields& f) {
-                                        auto& group = object.AddComponent<CanvasGroup>();
-                                        group.SetAlpha(f.alpha);
-                                        group.interactable = f.interactable;
-                                        group.blocksRaycasts = f.blocksRaycasts;
-                                    });
-    RegisterKind<ImageFields>(factory, "Image", [](GameObject& object, const ImageFields& f) {
+    RegisterFieldsKind<CanvasGroupFields>(factory, "CanvasGroup",
+                                          [](GameObject& object, const CanvasGroupFields& f) {
+                                              auto& group = object.AddComponent<CanvasGroup>();
+                                              group.SetAlpha(f.alpha);
+                                              group.interactable = f.interactable;
+                                              group.blocksRaycasts = f.blocksRaycasts;
+                                          });
+    RegisterFieldsKind<ImageFields>(factory, "Image", [](GameObject& object, const ImageFields& f) {
         auto& image = object.AddComponent<Image>();
         if (auto c = ColorOf(f.color)) image.SetColor(*c);
         image.SetSprite(f.sprite);
@@ -210,29 +193,33 @@ void RegisterUiComponents(ComponentFactory& factory) {
         if (!f.material.empty())
             image.SetMaterial(std::make_shared<Material>(Material{f.material, {}}));
     });
-    RegisterKind<TextFields>(factory, "Text", [](GameObject& object, const TextFields& f) {
+    RegisterFieldsKind<TextFields>(factory, "Text", [](GameObject& object, const TextFields& f) {
         auto& text = object.AddComponent<Text>(f.text);
         if (auto c = ColorOf(f.color)) text.SetColor(*c);
         text.SetFontSize(f.fontSize);
         text.SetAlignment(AlignmentOf(f.alignment).value_or(TextAlign::Center));
     });
-    RegisterKind<ButtonFields>(factory, "Button", [](GameObject& object, const ButtonFields& f) {
-        auto& button = object.AddComponent<Button>();
-        button.interactable = f.interactable;
-        if (auto c = ColorOf(f.normalColor)) button.normalColor = *c;
-        if (auto c = ColorOf(f.highlightedColor)) button.highlightedColor = *c;
-        button.SetHighlighted(false);
-    });
-    RegisterKind<OverlayCanvasFields>(factory, "OverlayCanvas",
-                                      [](GameObject& object, const OverlayCanvasFields&) {
-                                          object.AddComponent<OverlayCanvas>();
-                                      });
-    RegisterKind<SliderFields>(factory, "Slider", [](GameObject& object, const SliderFields& f) {
-        auto& slider = object.AddComponent<Slider>();
-        slider.SetFillRectPath(f.fillRect);
-        slider.SetRange(f.minValue, f.maxValue);
-        slider.SetValue(f.value);
-    });
+    RegisterFieldsKind<ButtonFields>(factory, "Button",
+                                     [](GameObject& object, const ButtonFields& f) {
+                                         auto& button = object.AddComponent<Button>();
+                                         button.interactable = f.interactable;
+                                         if (auto c = ColorOf(f.normalColor))
+                                             button.normalColor = *c;
+                                         if (auto c = ColorOf(f.highlightedColor))
+                                             button.highlightedColor = *c;
+                                         button.SetHighlighted(false);
+                                     });
+    RegisterFieldsKind<OverlayCanvasFields>(factory, "OverlayCanvas",
+                                            [](GameObject& object, const OverlayCanvasFields&) {
+                                                object.AddComponent<OverlayCanvas>();
+                                            });
+    RegisterFieldsKind<SliderFields>(factory, "Slider",
+                                     [](GameObject& object, const SliderFields& f) {
+                                         auto& slider = object.AddComponent<Slider>();
+                                         slider.SetFillRectPath(f.fillRect);
+                                         slider.SetRange(f.minValue, f.maxValue);
+                                         slider.SetValue(f.value);
+                                     });
 }
 
 }  // namespace engine::ui

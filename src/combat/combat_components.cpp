@@ -117,19 +117,10 @@ void Apply(Sprite2DSetup& setup, const Sprite2DSetupFields& f) {
 // A component whose template fields are read through a fields record and checked at load.
 template <class Component, class Fields>
 void RegisterWithFields(engine::ComponentFactory& factory, const char* type) {
-    factory.Register(
-        type,
-        [](engine::GameObject& object, const engine::Json& json, engine::JsonReadReport& report) {
-            Fields f;
-            engine::ApplyJson(f, json, report);
-            Check(f, report);
-            Apply(object.AddComponent<Component>(), f);
-        },
-        [](const engine::Json& json, engine::JsonReadReport& report) {
-            Fields f;
-            engine::ApplyJson(f, json, report);
-            Check(f, report);
-        });
+    engine::RegisterFieldsKind<Fields>(factory, type,
+                                       [](engine::GameObject& object, const Fields& f) {
+                                           Apply(object.AddComponent<Component>(), f);
+                                       });
 }
 
 // ---- the player

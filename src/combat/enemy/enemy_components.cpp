@@ -49,19 +49,10 @@ void Apply(Enemy& enemy, const EnemyFields& f) {
 
 template <class Kind>
 void RegisterEnemyKind(engine::ComponentFactory& factory, const char* type) {
-    factory.Register(
-        type,
-        [](engine::GameObject& object, const engine::Json& json, engine::JsonReadReport& report) {
-            EnemyFields f;
-            engine::ApplyJson(f, json, report);
-            Check(f, report);
-            Apply(object.AddComponent<Kind>(), f);
-        },
-        [](const engine::Json& json, engine::JsonReadReport& report) {
-            EnemyFields f;
-            engine::ApplyJson(f, json, report);
-            Check(f, report);
-        });
+    engine::RegisterFieldsKind<EnemyFields>(factory, type,
+                                            [](engine::GameObject& object, const EnemyFields& f) {
+                                                Apply(object.AddComponent<Kind>(), f);
+                                            });
 }
 
 }  // namespace

@@ -71,28 +71,10 @@ void Check(TransitionCanvasFields& f, engine::JsonReadReport& report) {
             report.warnings.push_back(std::string(name) + ": expected a number of 0 or more");
 }
 
-template <class Fields, class Apply>
-void RegisterKind(engine::ComponentFactory& factory, const char* type, Apply apply) {
-    factory.Register(
-        type,
-        [apply](engine::GameObject& object, const engine::Json& json,
-                engine::JsonReadReport& report) {
-            Fields f;
-            engine::ApplyJson(f, json, report);
-            if constexpr (requires { Check(f, report); }) Check(f, report);
-            apply(object, f);
-        },
-        [](const engine::Json& json, engine::JsonReadReport& report) {
-            Fields f;
-            engine::ApplyJson(f, json, report);
-            if constexpr (requires { Check(f, report); }) Check(f, report);
-        });
-}
-
 }  // namespace
 
 void RegisterTransitionComponents(engine::ComponentFactory& factory) {
-    RegisterKind<TransitionCanvasFields>(
+    engine::RegisterFieldsKind<TransitionCanvasFields>(
         factory, "TransitionCanvasManager",
         [](engine::GameObject& object, const TransitionCanvasFields& f) {
             auto& manager = object.AddComponent<TransitionCanvasManager>();
@@ -110,9 +92,9 @@ void RegisterTransitionComponents(engine::ComponentFactory& factory) {
     factory.Register<ResultUI>("ResultUI");
     factory.Register<StageMapUI>("StageMapUI");
     factory.Register<ConfirmPopupUI>("ConfirmPopupUI");
-    RegisterKind<PopupCanvasFields>(factory, "PopupCanvasManager",
-                                    [](engine::GameObject& object, const PopupCanvasFields& f) {
-                                        auto& manager = object.AddComponent<PopupCanvasManager>();
-                                        manager.continuePopupPath = f.continuePopup;
-                                    });
+    engine::RegisterFieldsKind<PopupCanvasFields>(
+        factory, "PopupCanvasManager", [](engine::GameObject& object, const PopupCanvasFields& f) {
+            auto& manager = object.AddComponent<PopupCanvasManager>();
+            manager.continuePopupPath = f.continuePopup;
+        });
 }
