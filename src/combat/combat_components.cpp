@@ -27,6 +27,7 @@
 #include "combat/stats/attribute_system.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller_library.h"
+#include "engine/anim/animator_kind.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/hex_color.h"
 #include "engine/tween/ease.h"
@@ -134,11 +135,6 @@ struct PlayerFields {
     TESSERA_FIELDS(playerType, playerIndex, normalAttack, chargeAttack, chargeReadyFx)
 };
 
-struct AnimatorFields {
-    std::string controller;
-    TESSERA_FIELDS(controller)
-};
-
 struct BoxColliderFields {
     std::vector<float> size{1, 1};
     std::vector<float> offset{0, 0};
@@ -201,24 +197,11 @@ void RegisterPlayerComponents(engine::ComponentFactory& factory) {
     factory.Register<CombatContentLoader>("CombatContentLoader");
     // The character's animator names its controller, found in the combat content when the
     // object is built (a template loads before the content may be there).
-    factory.Register(
-        "Animator",
-        [](engine::GameObject& object, const engine::Json& json, engine::JsonReadReport& report) {
-            AnimatorFields f;
-            engine::ApplyJson(f, json, report);
-            std::shared_ptr<const engine::AnimatorController> controller;
-            if (CombatContent* content = CombatContent::TryCurrent();
-                content && content->animators())
-                controller = content->animators()->Find(f.controller);
-            if (!controller && !f.controller.empty())
-                report.warnings.push_back("controller: unknown animator controller '" +
-                                          f.controller + "'");
-            object.AddComponent<engine::Animator>(controller);
-        },
-        [](const engine::Json& json, engine::JsonReadReport& report) {
-            AnimatorFields f;
-            engine::ApplyJson(f, json, report);
-        });
+    engine::RegisterAnimatorKind(factory, "Animator",
+                                 []() -> const engine::AnimatorControllerLibrary* {
+                                     CombatContent* content = CombatContent::TryCurrent();
+                                     return content ? content->animators().get() : nullptr;
+                                 });
     factory.Register(
         "BoxCollider2D",
         [](engine::GameObject& object, const engine::Json& json, engine::JsonReadReport& report) {
