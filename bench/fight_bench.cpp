@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "blessings/blessings_components.h"
 #include "combat/combat_components.h"
 #include "combat/enemy/enemy.h"
 #include "combat/health/health_system.h"
@@ -74,6 +75,7 @@ static void BM_FightingRoomFrame(benchmark::State& state) {
         RegisterCoreComponents(components);
         RegisterWorldComponents(components);
         RegisterCombatComponents(components);
+        RegisterBlessingsComponents(components);
         RegisterPresentationComponents(components);
         RegisterGameScene(runtime);
         OpenSaving(runtime);
@@ -83,11 +85,17 @@ static void BM_FightingRoomFrame(benchmark::State& state) {
         // Nothing is drawn: the world's sprites are drawn only through a main camera.
         if (engine::GameObject* camera = runtime.FindGameObject("Main Camera"))
             camera->SetActive(false);
-        GameManager::Instance()->MoveToNextFloor();
-        for (int i = 0; i < 120; ++i)
+        GameManager* game = GameManager::TryGetInstance();
+        if (!game) {
+            state.SkipWithError("the game scene did not boot");
+            return;
+        }
+        // The move waits behind a wipe; a few seconds of frames see it through.
+        game->MoveToNextFloor();
+        for (int i = 0; i < 400; ++i)
             runtime.RunFrame();
 
-        Player* player = GameManager::Instance()->ActivePlayer();
+        Player* player = game->ActivePlayer();
         RoomController* room = CurrentRoom();
         if (!player || !room || !player->healthSystem()) {
             state.SkipWithError("no fighting room with a player after the floor move");
