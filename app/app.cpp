@@ -8,10 +8,13 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/autoplay_bot.h"
 #include "app/demo_scene.h"
 #include "app/floor_moves.h"
+#include "app/run_paths.h"
 #include "app/run_summary.h"
 #include "app/run_tally.h"
 #include "app/title_scene.h"
@@ -108,7 +111,6 @@ std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options, bool& 
         }
         engine::Log::Warning("[App] no window could be opened; running headless");
     }
-    engine::InstallQuitSignalHandlers();
     std::unique_ptr<engine::Renderer> renderer;
     if (options.screenshot) {
         renderer = engine::MakeOffscreenRenderer(1280, 720);
@@ -141,6 +143,24 @@ int RunApp(const AppOptions& options) {
     if (options.command == "catalog") {
         engine::Application::SetContentRoot(ContentRoot());
         return PrintCatalog(*options.seed);
+    }
+    // Before anything that can block or take long (opening the log, reading the replay,
+    // loading content), so a signal in those first moments still ends through the quit path.
+    engine::InstallQuitSignalHandlers();
+    // Every path is checked before anything is opened or written, so a bad one costs nothing.
+    {
+        std::vector<std::string> problems;
+        auto note = [&](std::string problem) {
+            if (!problem.empty()) problems.push_back(std::move(problem));
+        };
+        if (options.replay) note(CheckInputFile("--replay", *options.replay));
+        if (options.logFile) note(CheckOutputFile("--log", *options.logFile));
+        if (options.screenshot) note(CheckOutputFile("--screenshot", *options.screenshot));
+        if (options.summaryJson) note(CheckOutputFile("--summary-json", *options.summaryJson));
+        if (problems.empty() && options.dataDir) note(PrepareDataFolder(*options.dataDir));
+        for (const std::string& problem : problems)
+            std::cerr << "tessera: " << problem << "\n";
+        if (!problems.empty()) return 2;
     }
     if (options.logFile && !engine::Log::OpenFile(*options.logFile)) {
         std::cerr << "tessera: cannot open log file '" << options.logFile->string() << "'\n";

@@ -1,15 +1,20 @@
 #include "engine/input/replay_script.h"
-#include "engine/util/text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <system_error>
 #include <utility>
 
 #include "engine/platform/null/null_platform.h"
-#include "engine/util/read_file.h"
+#include "engine/util/text.h"
 
 namespace engine {
 namespace {
@@ -44,8 +49,25 @@ std::optional<int> ParseInt(std::string_view word) {
     return value;
 }
 
+// A word quoted back in an error: cut short, and with anything unprintable written as \xHH,
+// so a binary file fed as a replay cannot flood or garble the terminal.
 std::string Quote(std::string_view word) {
-    return "'" + std::string(word) + "'";
+    constexpr size_t kMostShown = 40;
+    std::string out = "'";
+    for (size_t i = 0; i < word.size() && i < kMostShown; ++i) {
+        unsigned char c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += char(c);
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    out += "'";
+    if (word.size() > kMostShown) out += " (cut from " + std::to_string(word.size()) + " bytes)";
+    return out;
 }
 
 // Reads the event words of one line (after the time); returns the problem, if any.
@@ -74,7 +96,7 @@ class LineParser {
     // The word at `index`, or null after writing what was expected into `error`.
     const std::string_view* Need(size_t index, std::string_view what, std::string& error) {
         if (index < words_.size()) return &words_[index];
-        error = "missing " + std::string(what) + " after '" + std::string(words_[index - 1]) + "'";
+        error = "missing " + std::string(what) + " after " + Quote(words_[index - 1]);
         return nullptr;
     }
 
@@ -229,6 +251,12 @@ Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
+        if (line.size() > kReplayMaxLineBytes) {
+            return Error(std::string(sourceName) + ":" + std::to_string(lineNumber) + ": line of " +
+                             std::to_string(line.size()) + " bytes is longer than the " +
+                             std::to_string(kReplayMaxLineBytes) + " a replay line may be",
+                         ErrorKind::InvalidArgument);
+        }
 
         if (size_t hash = line.find('#'); hash != std::string_view::npos)
             line = line.substr(0, hash);
@@ -262,9 +290,42 @@ Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view
 }
 
 Result<ReplayScript> ReplayScript::Load(const std::filesystem::path& file) {
-    Result<std::string> text = ReadFile(file);
-    if (!text) return text.error();
-    return Parse(text.value(), file.string());
+    // Opened without blocking and checked before any read: a FIFO would otherwise wait for a
+    // writer that may never come, and a device could be read without end.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        int error = errno;
+        ErrorKind kind = error == ENOENT ? ErrorKind::NotFound : ErrorKind::Failed;
+        return Error("cannot open replay " + file.string() + ": " + std::strerror(error), kind);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Error("replay " + file.string() + " is not a regular file",
+                     ErrorKind::InvalidArgument);
+    }
+    // One byte past the limit tells an oversized file from one exactly at it.
+    std::string text;
+    char buffer[16384];
+    while (text.size() <= kReplayMaxFileBytes) {
+        ssize_t n = ::read(fd, buffer, sizeof(buffer));
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            ::close(fd);
+            return Error("cannot read replay " + file.string() + ": " + std::strerror(error));
+        }
+        text.append(buffer, size_t(n));
+    }
+    ::close(fd);
+    if (text.size() > kReplayMaxFileBytes) {
+        return Error("replay " + file.string() + " is larger than the " +
+                         std::to_string(kReplayMaxFileBytes / (1024 * 1024)) +
+                         " MiB a replay may be",
+                     ErrorKind::InvalidArgument);
+    }
+    return Parse(text, file.string());
 }
 
 void ReplayScript::ScheduleOn(NullPlatform& platform) const {

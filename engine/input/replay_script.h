@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@
 namespace engine {
 
 class NullPlatform;
+
+// Bounds on what a replay may be: hours of dense input fit well inside them, and a device or
+// a binary file named by mistake is refused instead of read without end.
+inline constexpr size_t kReplayMaxFileBytes = 4 * 1024 * 1024;
+inline constexpr size_t kReplayMaxLineBytes = 4 * 1024;
 
 // Timed input for headless runs: one event per line, "<seconds> <event> <args>".
 //
@@ -39,7 +45,8 @@ class ReplayScript {
     };
 
     static Result<ReplayScript> Parse(std::string_view text, std::string_view sourceName);
-    // Reads the file and parses it with the path as the source name.
+    // Reads the file and parses it with the path as the source name. Only a regular file of
+    // at most kReplayMaxFileBytes is read; anything else is an error, never a wait.
     static Result<ReplayScript> Load(const std::filesystem::path& file);
 
     const std::vector<Entry>& entries() const { return entries_; }

@@ -1,9 +1,11 @@
 #include "engine/util/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -44,6 +46,13 @@ std::filesystem::path AtomicTempPath(const std::filesystem::path& target) {
     return temp;
 }
 
+bool IsAtomicTempOf(const std::filesystem::path& target, const std::filesystem::path& candidate) {
+    if (candidate.parent_path() != target.parent_path()) return false;
+    const std::string prefix = AtomicTempPath(target).filename().string();
+    const std::string name = candidate.filename().string();
+    return name == prefix || (name.size() > prefix.size() + 1 && name.starts_with(prefix + "."));
+}
+
 Result<void> WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes) {
     std::filesystem::path folder = target.parent_path();
     if (!folder.empty()) {
@@ -52,9 +61,14 @@ Result<void> WriteFileAtomic(const std::filesystem::path& target, std::string_vi
         if (ec) return Error("cannot create folder " + folder.string() + ": " + ec.message());
     }
 
-    std::filesystem::path temp = AtomicTempPath(target);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Failure("cannot create", temp, errno);
+    // A fixed temporary name would let two writers of one file truncate each other's
+    // half-written bytes; mkostemp picks a name nobody holds and creates it exclusively.
+    std::string pattern = AtomicTempPath(target).string() + ".XXXXXX";
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return Failure("cannot create", pattern, errno);
+    std::filesystem::path temp = pattern;
+    // mkostemp makes the file private (0600); the target is an ordinary file.
+    ::fchmod(fd, 0644);
 
     // From here on the temporary file is ours to remove if anything goes wrong.
     auto fail = [&](const std::string& what, const std::filesystem::path& file,

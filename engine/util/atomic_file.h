@@ -8,13 +8,19 @@
 namespace engine {
 
 // Replaces `target` with `bytes` so that a reader (or the next launch, after a crash
-// or power loss) sees either the old file or the new one, never a torn mix: writes
-// "<target>.tmp", flushes it to disk, then renames it over the target. On failure the
+// or power loss) sees either the old file or the new one, never a torn mix: writes a
+// temporary file of a name no other write uses ("<target>.tmp.XXXXXX", made like
+// mkstemp in the target's folder, so two writers of one file never truncate each
+// other's), flushes it to disk, then renames it over the target. On failure the
 // temporary file is removed and the old file is left byte-identical. Creates the
 // target's missing parent folders.
 Result<void> WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes);
 
-// "<target>.tmp": the name the file has while it is being written.
+// "<target>.tmp": how every temporary name of a write to `target` begins.
 std::filesystem::path AtomicTempPath(const std::filesystem::path& target);
+
+// Whether `candidate` is (by its name) a temporary file of a write to `target`: one a
+// crash left behind, or one another writer is filling right now.
+bool IsAtomicTempOf(const std::filesystem::path& target, const std::filesystem::path& candidate);
 
 }  // namespace engine

@@ -32,8 +32,10 @@ TEST(AppRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     options.headless = true;
     options.frames = 2;
     options.dataDir = temp.Path();
+    // A missing folder is refused before the run, as a command line error.
     options.screenshot = temp / "missing-folder" / "out.png";
-    EXPECT_EQ(RunApp(options), 1);
+    EXPECT_EQ(RunApp(options), 2);
+    EXPECT_FALSE(std::filesystem::exists(temp / "missing-folder"));
 }
 
 }  // namespace

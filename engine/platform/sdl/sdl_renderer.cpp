@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <system_error>
 
+#include "engine/util/atomic_file.h"
 #include "engine/util/log.h"
 
 namespace engine {
@@ -19,6 +23,43 @@ SDL_Color ToSdlColor(Color color) {
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
+
+// The encoder writes into memory, so the file is written in one piece by WriteFileAtomic:
+// a full disk then fails the screenshot instead of leaving a truncated PNG behind.
+size_t AppendToString(SDL_RWops* context, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::string*>(context->hidden.unknown.data1);
+    bytes->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 StringSize(SDL_RWops* context) {
+    return Sint64(static_cast<std::string*>(context->hidden.unknown.data1)->size());
+}
+
+// libpng only ever appends; a seek reports where the end is.
+Sint64 StringSeek(SDL_RWops* context, Sint64, int) {
+    return StringSize(context);
+}
+
+int CloseStringWriter(SDL_RWops* context) {
+    SDL_FreeRW(context);
+    return 0;
+}
+
+std::optional<std::string> EncodePng(SDL_Surface* surface) {
+    std::string bytes;
+    SDL_RWops* writer = SDL_AllocRW();
+    if (!writer) return std::nullopt;
+    writer->type = SDL_RWOPS_UNKNOWN;
+    writer->hidden.unknown.data1 = &bytes;
+    writer->size = StringSize;
+    writer->seek = StringSeek;
+    writer->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    writer->write = AppendToString;
+    writer->close = CloseStringWriter;
+    if (IMG_SavePNG_RW(surface, writer, 1) != 0) return std::nullopt;
+    return bytes;
+}
 
 }  // namespace
 
@@ -152,8 +193,21 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
         for (int x = 0; x < size.x; ++x)
             row[x] |= 0xFF000000u;
     }
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    // WriteFileAtomic would make a missing folder; a screenshot path naming one is a mistake.
+    if (std::error_code ec;
+        !file.parent_path().empty() && !std::filesystem::is_directory(file.parent_path(), ec)) {
+        Log::Warning("[Renderer] Screenshot ", file.string(), " not written: its folder ",
+                     file.parent_path().string(), " does not exist");
+        return false;
+    }
+    std::optional<std::string> png = EncodePng(surface.get());
+    if (!png) {
         Log::Warning("[Renderer] Screenshot ", file.string(), " not written: ", IMG_GetError());
+        return false;
+    }
+    if (auto written = WriteFileAtomic(file, *png); !written) {
+        Log::Warning("[Renderer] Screenshot ", file.string(),
+                     " not written: ", written.error().message);
         return false;
     }
     return true;

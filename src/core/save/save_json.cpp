@@ -1,11 +1,79 @@
 #include "core/save/save_json.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/util/log.h"
 
 bool SaveReadReport::HadNull(std::string_view path) const {
     return std::find(nullFields.begin(), nullFields.end(), path) != nullFields.end();
+}
+
+namespace {
+
+// "player1.bingoBoard[12]: ..." belongs to "player1.bingoBoard[]".
+std::string FieldOf(std::string_view line) {
+    std::string_view path =
+        line.substr(0, std::min(line.find(": "), BoundedSaveLog::kMaxLineBytes));
+    std::string field;
+    bool inIndex = false;
+    for (char c : path) {
+        if (inIndex) {
+            if (c == ']') {
+                inIndex = false;
+                field += "[]";
+            }
+            continue;
+        }
+        if (c == '[') {
+            inIndex = true;
+            continue;
+        }
+        field += c;
+    }
+    return field;
+}
+
+void Emit(engine::LogLevel level, const std::string& line) {
+    if (level == engine::LogLevel::Warning) {
+        engine::Log::Warning(line);
+    } else if (level == engine::LogLevel::Error) {
+        engine::Log::Error(line);
+    } else {
+        engine::Log::Info(line);
+    }
+}
+
+}  // namespace
+
+BoundedSaveLog::~BoundedSaveLog() {
+    for (const auto& [field, entry] : fields_) {
+        if (entry.count <= kLinesPerField) continue;
+        Emit(entry.level, prefix_ + Excerpt(field) + ": " +
+                              std::to_string(entry.count - kLinesPerField) +
+                              " more like these not shown");
+    }
+}
+
+void BoundedSaveLog::Add(engine::LogLevel level, std::string_view line) {
+    Entry& entry = fields_[FieldOf(line)];
+    entry.level = std::max(entry.level, level);
+    if (++entry.count > kLinesPerField) return;
+    Emit(level, prefix_ + Excerpt(line));
+}
+
+std::string BoundedSaveLog::Excerpt(std::string_view line) {
+    std::string out;
+    size_t end = std::min(line.size(), kMaxLineBytes);
+    while (end < line.size() && end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+        --end;
+    out.reserve(end + 32);
+    for (size_t i = 0; i < end; ++i) {
+        unsigned char c = static_cast<unsigned char>(line[i]);
+        out += (c < 0x20 || c == 0x7F) ? '?' : char(c);
+    }
+    if (end < line.size()) out += "... (" + std::to_string(line.size()) + " bytes)";
+    return out;
 }
 
 engine::Result<void> CheckSaveTextLimits(std::string_view text, const SaveReadLimits& limits) {
@@ -49,6 +117,36 @@ void NoteNull(std::vector<std::string>& nulls, std::string path) {
     nulls.push_back(std::move(path));
 }
 
+std::string RenumberWarning(std::string warning, const ScrubNotes& notes) {
+    // Outer lists first: their entries' paths, once renumbered, are the ones the inner
+    // lists were noted under (the file's indices all the way down).
+    std::vector<const std::pair<std::string, std::vector<size_t>>*> lists;
+    for (const auto& list : notes.renumbered)
+        lists.push_back(&list);
+    std::stable_sort(lists.begin(), lists.end(), [](const auto* a, const auto* b) {
+        return a->first.size() < b->first.size();
+    });
+    for (const auto* list : lists) {
+        const std::string open = list->first + "[";
+        if (!warning.starts_with(open)) continue;
+        size_t close = warning.find(']', open.size());
+        if (close == std::string::npos || close == open.size()) continue;
+        size_t read = 0;
+        bool digits = true;
+        for (size_t i = open.size(); i < close; ++i) {
+            char c = warning[i];
+            if (c < '0' || c > '9' || read > list->second.size()) {
+                digits = false;
+                break;
+            }
+            read = read * 10 + size_t(c - '0');
+        }
+        if (!digits || read >= list->second.size()) continue;
+        warning.replace(open.size(), close - open.size(), std::to_string(list->second[read]));
+    }
+    return warning;
+}
+
 engine::Result<engine::Json> ParseBounded(std::string_view text, const SaveReadLimits& limits) {
     if (engine::Result<void> bounded = CheckSaveTextLimits(text, limits); !bounded)
         return bounded.error();
@@ -73,8 +171,9 @@ engine::Result<GameSaveData> ReadOver(std::string_view text, GameSaveData data,
                                       std::string_view source) {
     engine::Result<SaveReadReport> report = ApplySaveJson(text, data);
     if (!report) return report.error();
+    BoundedSaveLog log("[SaveLoad] " + std::string(source) + ": ");
     for (const std::string& warning : report.value().warnings)
-        engine::Log::Warning("[SaveLoad] ", source, ": ", warning);
+        log.Add(engine::LogLevel::Warning, warning);
     return data;
 }
 

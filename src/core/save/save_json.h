@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "core/save/game_save_data.h"
 #include "engine/util/json_record.h"
+#include "engine/util/log.h"
 #include "engine/util/result.h"
 
 // The JSON form of the save document and of the other saved records. The document comes
@@ -24,8 +26,8 @@
 //   warning naming the field's path ("meta.runCount: expected integer, got string").
 // - null means "holds nothing": a text reads as "", a list as empty, a record that may be
 //   absent as none, a record that is always there as a newly created one, and a null
-//   entry of a list of records or texts is dropped (later entries move up, and warnings
-//   about them use their new index). A null number or bool is an ordinary wrong type.
+//   entry of a list of records or texts is dropped (later entries move up, but warnings
+//   about them name their index in the file). A null number or bool is an ordinary wrong type.
 //   Every null met is listed in the report by its path.
 //
 // Writing puts the fields in declaration order; enumerations are their integers, a text
@@ -46,6 +48,33 @@ struct SaveReadReport {
     bool HadNull(std::string_view path) const;
 };
 
+// A hostile file can hold millions of faults of one kind, and any text in it: at most
+// kLinesPerField lines are logged per field (its path with the list indices left out, as
+// "player1.bingoBoard[]"), then, when the log ends, one line with the count of the rest;
+// each line is cut to a short excerpt with control bytes shown as '?'.
+class BoundedSaveLog {
+  public:
+    static constexpr size_t kLinesPerField = 5;
+    static constexpr size_t kMaxLineBytes = 240;
+
+    explicit BoundedSaveLog(std::string prefix) : prefix_(std::move(prefix)) {}
+    BoundedSaveLog(const BoundedSaveLog&) = delete;
+    BoundedSaveLog& operator=(const BoundedSaveLog&) = delete;
+    ~BoundedSaveLog();
+
+    void Add(engine::LogLevel level, std::string_view line);
+    static std::string Excerpt(std::string_view line);
+
+  private:
+    struct Entry {
+        engine::LogLevel level = engine::LogLevel::Info;
+        size_t count = 0;
+    };
+
+    std::string prefix_;
+    std::map<std::string, Entry> fields_;
+};
+
 // Refuses text over the limits, with an error saying which and where.
 engine::Result<void> CheckSaveTextLimits(std::string_view text, const SaveReadLimits& limits = {});
 
@@ -62,37 +91,47 @@ template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
 void NoteNull(std::vector<std::string>& nulls, std::string path);
+
+// What settling the nulls did: the paths that held null, and for each list that lost
+// null entries the index in the file of every entry kept, so that warnings about those
+// entries (which the reader numbers as they stand after the drop) can name the file's.
+struct ScrubNotes {
+    std::vector<std::string>& nulls;
+    std::vector<std::pair<std::string, std::vector<size_t>>> renumbered;
+};
+
+// Rewrites the element indices in `warning` from the read positions to the file's.
+std::string RenumberWarning(std::string warning, const ScrubNotes& notes);
 engine::Result<engine::Json> ParseBounded(std::string_view text, const SaveReadLimits& limits);
 
 template <class T>
-bool ScrubNulls(T& member, engine::Json& j, const std::string& path,
-                std::vector<std::string>& nulls);
+bool ScrubNulls(T& member, engine::Json& j, const std::string& path, ScrubNotes& notes);
 
 // Walks a record's fields beside its JSON object and settles every null the engine's
 // reader would only warn about, so that it then sees values alone.
 class NullScrubber {
   public:
-    NullScrubber(engine::Json& object, const std::string& path, std::vector<std::string>& nulls)
-        : object_(object), path_(path), nulls_(nulls) {}
+    NullScrubber(engine::Json& object, const std::string& path, ScrubNotes& notes)
+        : object_(object), path_(path), notes_(notes) {}
 
     template <class T>
     void operator()(std::string_view key, T& member) {
         auto it = object_.find(std::string(key));
         if (it == object_.end()) return;
-        if (ScrubNulls(member, *it, engine::json_detail::FieldPath(path_, key), nulls_))
+        if (ScrubNulls(member, *it, engine::json_detail::FieldPath(path_, key), notes_))
             object_.erase(it);
     }
 
   private:
     engine::Json& object_;
     const std::string& path_;
-    std::vector<std::string>& nulls_;
+    ScrubNotes& notes_;
 };
 
 // True when the key is settled and must not reach the engine's reader.
 template <class T>
-bool ScrubNulls(T& member, engine::Json& j, const std::string& path,
-                std::vector<std::string>& nulls) {
+bool ScrubNulls(T& member, engine::Json& j, const std::string& path, ScrubNotes& notes) {
+    std::vector<std::string>& nulls = notes.nulls;
     if constexpr (std::same_as<T, std::string>) {
         if (!j.is_null()) return false;
         member.clear();
@@ -108,7 +147,7 @@ bool ScrubNulls(T& member, engine::Json& j, const std::string& path,
             // The engine's reader starts an absent record from a created one too.
             if (j.is_object()) {
                 if (!member) member.emplace();
-                ScrubNulls(*member, j, path, nulls);
+                ScrubNulls(*member, j, path, notes);
             }
         }
         return false;
@@ -122,6 +161,7 @@ bool ScrubNulls(T& member, engine::Json& j, const std::string& path,
         if constexpr (engine::JsonRecord<Element> || std::same_as<Element, std::string>) {
             if (!j.is_array()) return false;
             engine::Json kept = engine::Json::array();
+            std::vector<size_t> fileIndex;
             for (size_t i = 0; i < j.size(); ++i) {
                 engine::Json& element = j[i];
                 if (element.is_null()) {
@@ -133,11 +173,13 @@ bool ScrubNulls(T& member, engine::Json& j, const std::string& path,
                     if (element.is_object()) {
                         Element scratch{};
                         ScrubNulls(scratch, element, engine::json_detail::ElementPath(path, i),
-                                   nulls);
+                                   notes);
                     }
                 }
                 kept.push_back(std::move(element));
+                fileIndex.push_back(i);
             }
+            if (kept.size() != j.size()) notes.renumbered.emplace_back(path, std::move(fileIndex));
             j = std::move(kept);
         }
         return false;
@@ -148,7 +190,7 @@ bool ScrubNulls(T& member, engine::Json& j, const std::string& path,
             return true;
         }
         if (j.is_object()) {
-            NullScrubber scrubber(j, path, nulls);
+            NullScrubber scrubber(j, path, notes);
             member.Fields(scrubber);
         }
         return false;
@@ -242,10 +284,15 @@ engine::Result<SaveReadReport> ApplySaveJson(std::string_view text, R& record,
     engine::Json& json = parsed.value();
     // Past the parse nothing can fail: every fault from here on is a warning.
     SaveReadReport report;
-    save_json_detail::ScrubNulls(record, json, std::string(), report.nullFields);
+    save_json_detail::ScrubNotes notes{report.nullFields, {}};
+    save_json_detail::ScrubNulls(record, json, std::string(), notes);
     engine::JsonReadReport read;
     engine::ApplyJson(record, json, read);
     report.warnings = std::move(read.warnings);
+    if (!notes.renumbered.empty()) {
+        for (std::string& warning : report.warnings)
+            warning = save_json_detail::RenumberWarning(std::move(warning), notes);
+    }
     return report;
 }
 

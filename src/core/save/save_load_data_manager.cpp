@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <map>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "core/flow/game_manager.h"
 #include "core/haptics/haptic_manager.h"
@@ -53,14 +57,15 @@ bool PathExists(const fs::path& path) {
 // The reader's own warnings, and a line for every null it settled. The notice lists have
 // rules of their own (LoadGame), so they are left to the caller.
 void LogReadReport(std::string_view source, const SaveReadReport& report) {
+    BoundedSaveLog log("[SaveLoad] " + std::string(source) + ": ");
     for (const std::string& warning : report.warnings)
-        Log::Warning("[SaveLoad] ", source, ": ", warning);
+        log.Add(engine::LogLevel::Warning, warning);
     for (const std::string& path : report.nullFields) {
         if (path == "meta.dontShowNoticeIds" || path == "meta.viewedNoticeIds") continue;
         if (!path.empty() && path.back() == ']') {
-            Log::Warning("[SaveLoad] ", source, ": ", path, ": null entry dropped");
+            log.Add(engine::LogLevel::Warning, path + ": null entry dropped");
         } else {
-            Log::Warning("[SaveLoad] ", source, ": ", path, ": null read as empty");
+            log.Add(engine::LogLevel::Warning, path + ": null read as empty");
         }
     }
 }
@@ -94,7 +99,6 @@ void FitToBoard(std::vector<T>& slots, T empty) {
 void SaveLoadDataManager::OnSingletonAwake() {
     if (engine::Application::isConfigured()) {
         savePath_ = engine::Application::dataFolder().Root() / kSaveFileName;
-        tempPath_ = engine::AtomicTempPath(savePath_);
     } else {
         Log::Error(
             "[SaveLoad] No data folder is configured: the save can be neither read nor "
@@ -198,6 +202,12 @@ bool SaveLoadDataManager::SaveGame() {
         return false;
     }
 
+    if (newerCopyOwed_ && !KeepNewerCopy()) {
+        Log::Error("[SaveLoad] Save failed: the newer version's save at ", savePath_.string(),
+                   " could not be copied aside, so it is not overwritten");
+        return false;
+    }
+
     // The write goes through a temporary file renamed over the target, so the target is
     // either the old file or the new one. There is deliberately no fallback that copies
     // over the target when the rename fails: that copy could be torn.
@@ -214,10 +224,9 @@ bool SaveLoadDataManager::SaveGame() {
         written = engine::Error(e.what());
     }
     if (!written) {
+        // WriteFileAtomic removes its own temporary file, and each write has a name of its
+        // own, so there is nothing else here to clean up.
         Log::Error("[SaveLoad] Save failed: ", written.error().message);
-        // WriteFileAtomic removes its own temporary file; this is for one it never opened.
-        std::error_code ec;
-        if (fs::is_regular_file(fs::symlink_status(tempPath_, ec))) fs::remove(tempPath_, ec);
         return false;
     }
     Log::Info("[SaveLoad] Saved to ", savePath_.string());
@@ -230,6 +239,19 @@ bool SaveLoadDataManager::SaveGame() {
     } catch (...) {
         Log::Error("[SaveLoad] OnLocalSaved handler failed: unknown exception");
     }
+    return true;
+}
+
+bool SaveLoadDataManager::KeepNewerCopy() {
+    if (!newerCopyOwed_) return true;
+    engine::Result<void> kept = engine::WriteFileAtomic(newerCopyPath_, newerCopyText_);
+    if (!kept) {
+        Log::Error("[SaveLoad] Could not keep the newer save as ", newerCopyPath_.string(), ": ",
+                   kept.error().message);
+        return false;
+    }
+    newerCopyOwed_ = false;
+    newerCopyText_ = std::string();
     return true;
 }
 
@@ -263,7 +285,9 @@ void SaveLoadDataManager::LoadGame() {
     }
 
     auto failed = [this](const std::string& reason) {
-        Log::Error("[SaveLoad] Load failed: ", reason, ". Using default data.");
+        // A parse error quotes what it last read, which can be anything the file holds.
+        Log::Error("[SaveLoad] Load failed: ", BoundedSaveLog::Excerpt(reason),
+                   ". Using default data.");
         KeepUnreadableFileAside();
         InstallDefaultDocument();
     };
@@ -303,6 +327,22 @@ void SaveLoadDataManager::LoadGame() {
         return;
     }
     LogReadReport(kLocalSource, report.value());
+    if (const int thisVersion = GameSaveData{}.version; loaded.version > thisVersion) {
+        // This program writes back only the fields it knows, so the newer program's file
+        // is copied aside first, as it was read.
+        fs::path copy = savePath_;
+        copy += ".v" + std::to_string(loaded.version);
+        Log::Warning("[SaveLoad] The save is version ", loaded.version,
+                     ", newer than this program's ", thisVersion,
+                     ": fields this program does not know are not written back; the file is kept "
+                     "as ",
+                     copy.string());
+        newerCopyPath_ = std::move(copy);
+        newerCopyText_ = std::move(text.value());
+        newerCopyOwed_ = true;
+        KeepNewerCopy();
+        loaded.version = thisVersion;
+    }
     if (report.value().HadNull("meta.dontShowNoticeIds")) {
         Log::Warning(
             "[SaveLoad] LoadGame: dontShowNoticeIds was null after deserialization, "
@@ -314,14 +354,21 @@ void SaveLoadDataManager::LoadGame() {
 }
 
 void SaveLoadDataManager::ValidateAfterLoad(GameSaveData& data) {
-    for (const std::string& line : RepairUntrustedValues(data).repairs)
-        Log::Warning("[SaveLoad] Repaired ", line);
+    {
+        BoundedSaveLog log("[SaveLoad] Repaired ");
+        for (const std::string& line : RepairUntrustedValues(data).repairs)
+            log.Add(engine::LogLevel::Warning, line);
+    }
     RepairReport report = ValidateAndRepair(data);
-    for (const std::string& warning : report.warnings)
-        Log::Warning(warning);
+    {
+        BoundedSaveLog log("");
+        for (const std::string& warning : report.warnings)
+            log.Add(engine::LogLevel::Warning, warning);
+    }
     // These are the routine ones (a seed drawn for a new chapter, run karma cleared).
+    BoundedSaveLog log("[SaveLoad] Repaired ");
     for (const std::string& line : report.repairs)
-        Log::Info("[SaveLoad] Repaired ", line);
+        log.Add(engine::LogLevel::Info, line);
 }
 
 // ---- the run -------------------------------------------------------------------------
@@ -562,7 +609,16 @@ engine::Result<void> SaveLoadDataManager::OverwriteFromCloudJson(std::string_vie
 
 void SaveLoadDataManager::ResetLocalToDefault(bool validate, bool writeToDisk) {
     std::string failure;
-    for (const fs::path& file : {savePath_, tempPath_}) {
+    // The save and whatever temporary files of its writes a crash left beside it.
+    std::vector<fs::path> files{savePath_};
+    std::error_code listed;
+    for (fs::directory_iterator it(savePath_.parent_path(), listed), end; !listed && it != end;
+         it.increment(listed)) {
+        std::error_code ec;
+        if (engine::IsAtomicTempOf(savePath_, it->path()) && it->is_regular_file(ec))
+            files.push_back(it->path());
+    }
+    for (const fs::path& file : files) {
         if (!PathExists(file)) continue;
         std::error_code ec;
         fs::remove(file, ec);

@@ -166,12 +166,17 @@ class SaveLoadDataManager : public Singleton<SaveLoadDataManager> {
   private:
     engine::Routine DeferredSave();
     bool KeepUnreadableFileAside();
+    // Writes the copy of a newer version's save that LoadGame owes; false while it cannot.
+    bool KeepNewerCopy();
     void InstallDefaultDocument();
 
     GameSaveData currentGameData_ = ::CreateDefaultGameData();
     RunRuntime runtime_;
     std::filesystem::path savePath_;
-    std::filesystem::path tempPath_;
+    // A save of a newer version, held until its copy beside the save is written.
+    std::filesystem::path newerCopyPath_;
+    std::string newerCopyText_;
+    bool newerCopyOwed_ = false;
     engine::RoutineHandle saveCo_;
     bool savePending_ = false;
     bool suppressAutoCommit_ = true;

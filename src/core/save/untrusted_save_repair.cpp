@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "core/save/player_identity.h"
 
@@ -86,6 +90,74 @@ void CapLength(std::string_view path, std::vector<T>& list, size_t max, Repairs&
                  std::to_string(max));
     list.resize(max);
 }
+
+template <class T>
+struct IsOptionalField : std::false_type {};
+template <class T>
+struct IsOptionalField<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsListField : std::false_type {};
+template <class T, class A>
+struct IsListField<std::vector<T, A>> : std::true_type {};
+
+// Cuts every text of a record, at any depth, to kMaxSaveTextLength bytes (never inside a
+// UTF-8 sequence). One line per field names how many texts of that field were cut, so a
+// list of a million long names is one line, not a million.
+class TextCapper {
+  public:
+    explicit TextCapper(Repairs& repairs) : repairs_(repairs) {}
+
+    template <class T>
+    void Cap(const std::string& field, T& value) {
+        if constexpr (std::same_as<T, std::string>) {
+            if (value.size() <= kMaxSaveTextLength) return;
+            Count& count = counts_[field];
+            if (count.cut++ == 0) count.longest = value.size();
+            count.longest = std::max(count.longest, value.size());
+            size_t end = kMaxSaveTextLength;
+            while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+                --end;
+            value.resize(end);
+        } else if constexpr (IsOptionalField<T>::value) {
+            if (value) Cap(field, *value);
+        } else if constexpr (IsListField<T>::value) {
+            using Element = typename T::value_type;
+            // Lists of numbers (and vector<bool>, whose elements are proxies) hold no text.
+            if constexpr (!std::is_arithmetic_v<Element> && !std::is_enum_v<Element>) {
+                for (auto& element : value)
+                    Cap(field + "[]", element);
+            }
+        } else if constexpr (engine::JsonRecord<T>) {
+            Visitor visitor{*this, field};
+            value.Fields(visitor);
+        }
+    }
+
+    void Report() {
+        for (const auto& [field, count] : counts_)
+            repairs_.Note(field + ": " + std::to_string(count.cut) +
+                          (count.cut == 1 ? " text" : " texts") + " of up to " +
+                          std::to_string(count.longest) + " bytes cut to " +
+                          std::to_string(kMaxSaveTextLength));
+    }
+
+  private:
+    struct Count {
+        size_t cut = 0;
+        size_t longest = 0;
+    };
+    struct Visitor {
+        TextCapper& capper;
+        const std::string& parent;
+        template <class T>
+        void operator()(std::string_view key, T& member) {
+            capper.Cap(parent.empty() ? std::string(key) : Path(parent, key), member);
+        }
+    };
+
+    Repairs& repairs_;
+    std::map<std::string, Count> counts_;
+};
 
 void RepairStacks(std::string_view path, std::vector<SharedRecord<ItemStackSave>>& stacks,
                   Repairs& repairs) {
@@ -225,5 +297,14 @@ RepairReport RepairUntrustedValues(GameSaveData& data) {
     RepairPlayer("player1", data.player1, repairs);
     RepairInventory(data.inventory, repairs);
     RepairMeta(data.meta, repairs);
+    // Texts too, like lists: a long one read from a file just under the size limit would
+    // be written back with the rest of the document over it.
+    TextCapper texts(repairs);
+    texts.Cap("progress", data.progress);
+    texts.Cap("player1", data.player1);
+    texts.Cap("player2", data.player2);
+    texts.Cap("inventory", data.inventory);
+    texts.Cap("meta", data.meta);
+    texts.Report();
     return report;
 }

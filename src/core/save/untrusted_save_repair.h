@@ -26,9 +26,14 @@
 //   a list in full: a small file of 48,000 empty stacks would otherwise be written back larger
 //   than the loader accepts, and the next launch would lose the save.
 //
+// - texts (ids, names, dates) longer than kMaxSaveTextLength bytes, a length no asset name
+//   or id comes near, are cut to it, for the same reason; one line per field says how many
+//   texts of it were cut (player2's too: it is written back like the rest).
+//
 // Each change is one line of `repairs` naming the field's path, e.g.
 // "inventory.gold: -5 -> 0". Run it before ValidateAndRepair, whose repairs build on these.
 inline constexpr size_t kMaxSaveListEntries = 1024;
 inline constexpr size_t kMaxAffixesPerStack = 16;
+inline constexpr size_t kMaxSaveTextLength = 256;
 
 RepairReport RepairUntrustedValues(GameSaveData& data);

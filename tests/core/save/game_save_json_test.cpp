@@ -384,6 +384,26 @@ TEST(GameSaveJson, NullMeansTheFieldHoldsNothing) {
     EXPECT_FALSE(report.HadNull("meta.viewedNoticeIds"));
 }
 
+TEST(GameSaveJson, AWarningAfterDroppedNullEntriesNamesTheIndexInTheFile) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {R"({"progress": {"rooms": [null, {"floorIndex": "x"}, null, {"stageNumber": true}]}})",
+         {"progress.rooms[1].floorIndex:", "progress.rooms[3].stageNumber:"}},
+        {R"({"meta": {"viewedNoticeIds": [null, null, 5, "a", 6]}})",
+         {"meta.viewedNoticeIds[2]:", "meta.viewedNoticeIds[4]:"}},
+        // Without a dropped entry the numbering is the reader's own.
+        {R"({"meta": {"viewedNoticeIds": ["a", 5]}})", {"meta.viewedNoticeIds[1]:"}},
+    };
+    for (const auto& [text, starts] : cases) {
+        GameSaveData data = CreateDefaultGameData();
+        engine::Result<SaveReadReport> report = ApplySaveJson(text, data);
+        ASSERT_TRUE(report.ok()) << text;
+        ASSERT_EQ(report.value().warnings.size(), starts.size()) << text;
+        for (size_t i = 0; i < starts.size(); ++i)
+            EXPECT_TRUE(report.value().warnings[i].starts_with(starts[i]))
+                << text << " -> " << report.value().warnings[i];
+    }
+}
+
 TEST(GameSaveJson, MalformedOrNonObjectTextIsAnErrorAndLeavesTheDocument) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "parse error"},

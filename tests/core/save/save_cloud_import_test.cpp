@@ -87,6 +87,7 @@ TEST_F(SaveCloudImportTest, TheLocalResetDeletesTheFilesAndInstallsTheDefaultDoc
     save.Inventory()->gold = 31;
     ASSERT_TRUE(save.SaveGame());
     engine::testing::WriteFileBytes(folder / "gameSave.json.tmp", "x");
+    engine::testing::WriteFileBytes(folder / "gameSave.json.tmp.a1B2c3", "x");
     save.ResetLocalToDefault(true, false);
     EXPECT_TRUE(log.Contains("[SaveLoad] ResetLocalToDefault: deleted local files at " +
                              SaveFile().string()));

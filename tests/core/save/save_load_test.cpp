@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <regex>
@@ -35,6 +36,12 @@ std::string Huge() {
 
 class SaveLoadTest : public SaveManagerTest {
   protected:
+    size_t CountContaining(const std::string& text) const {
+        size_t n = 0;
+        for (const engine::LogEntry& entry : log.Entries())
+            if (entry.message.find(text) != std::string::npos) ++n;
+        return n;
+    }
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(folder.Path()))
@@ -141,6 +148,100 @@ TEST_F(SaveLoadTest, ASaveFileThatIsAFolderIsKeptAsideToo) {
     EXPECT_EQ(AsideFiles().size(), 1u);
     save.SaveCheckpoint(SaveMode::MetaOnly, true);
     EXPECT_TRUE(fs::is_regular_file(SaveFile()));
+}
+
+TEST_F(SaveLoadTest, ANewerVersionsSaveIsWarnedAboutAndCopiedAsideBeforeTheFirstWrite) {
+    const std::string newer =
+        R"({"version": 7, "inventory": {"gold": 50}, "fieldOfVersion7": {"kept": true}})";
+    WriteSaveFile(newer);
+    // A folder where the copy goes makes the copy fail: the newer file must then stay.
+    fs::create_directories(folder / "gameSave.json.v7" / "in-the-way");
+    save.InitializeFromLocal();
+    EXPECT_EQ(CountContaining("[SaveLoad] The save is version 7, newer than this program's 1"), 1u);
+    EXPECT_EQ(save.CurrentGameData().inventory.gold, 50);
+    EXPECT_FALSE(save.SaveGame());
+    EXPECT_EQ(ReadSaveFile(), newer);
+
+    fs::remove_all(folder / "gameSave.json.v7");
+    EXPECT_TRUE(save.SaveGame());
+    EXPECT_EQ(engine::testing::ReadFileBytes(folder / "gameSave.json.v7"), newer);
+    EXPECT_EQ(ReadBackSaveFile().version, 1);
+    EXPECT_EQ(ReadBackSaveFile().inventory.gold, 50);
+    // Copied once: a later save leaves the copy as the newer program wrote it.
+    engine::testing::WriteFileBytes(folder / "gameSave.json.v7", newer + " ");
+    EXPECT_TRUE(save.SaveGame());
+    EXPECT_EQ(engine::testing::ReadFileBytes(folder / "gameSave.json.v7"), newer + " ");
+}
+
+TEST_F(SaveLoadTest, ASaveOfThisVersionIsNotCopied) {
+    WriteSaveFile(R"({"version": 1, "inventory": {"gold": 50}})");
+    save.InitializeFromLocal();
+    EXPECT_TRUE(save.SaveGame());
+    EXPECT_EQ(CountContaining("newer than this program"), 0u);
+    EXPECT_TRUE(OtherFiles().empty());
+}
+
+TEST_F(SaveLoadTest, ASaveNearTheSizeLimitSavesAgainAfterLoading) {
+    // Each just under the limit; written back whole and indented, each would be over it.
+    const size_t limit = SaveReadLimits{}.maxBytes;
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string cutLine;
+    };
+    // Distinct ids, or the repairs would merge them before they are cut.
+    std::string ids = R"({"meta": {"viewedNoticeIds": [)";
+    auto id = [](size_t n) { return "\"" + std::to_string(n) + std::string(8000, 'n') + "\""; };
+    size_t idCount = 0;
+    for (; ids.size() + 2 * id(idCount).size() + 8 < limit - 100; ++idCount)
+        ids += id(idCount) + ",";
+    ids += id(idCount++) + "]}}";
+    const std::string longDate = R"({"meta": {"lastNoticeCheckDate": ")";
+    const std::vector<Case> cases = {
+        {"one long text", longDate + std::string(limit - longDate.size() - 10, 'd') + "\"}}",
+         "meta.lastNoticeCheckDate: 1 text of up to"},
+        {"many long ids", ids,
+         "meta.viewedNoticeIds[]: " + std::to_string(std::min(idCount, kMaxSaveListEntries)) +
+             " texts of up to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.text.size(), limit);
+        WriteSaveFile(c.text);
+        log.Clear();
+        save.InitializeFromLocal();
+        EXPECT_EQ(CountContaining(c.cutLine), 1u);
+        EXPECT_TRUE(save.SaveGame());
+        GameSaveData back = ReadBackSaveFile();
+        EXPECT_EQ(back.meta.lastNoticeCheckDate.size() % kMaxSaveTextLength, 0u);
+        for (const std::string& viewed : back.meta.viewedNoticeIds)
+            EXPECT_EQ(viewed.size(), kMaxSaveTextLength);
+        EXPECT_TRUE(save.SaveGame()) << "and again";
+    }
+}
+
+TEST_F(SaveLoadTest, TwoMillionBadBoardEntriesLoadWithABoundedLogAndSaveAgain) {
+    const size_t entries = 2'000'000;
+    std::string text = R"({"player1": {"bingoBoard": [)";
+    text.reserve(entries * 3 + 64);
+    for (size_t i = 0; i < entries; ++i)
+        text += i == 0 ? "\"\"" : ",\"\"";
+    // And a long name, which a repair would quote.
+    text +=
+        "]}, \"progress\": {\"rooms\": [{\"prefabName\": \"" + std::string(100'000, 'z') + "\"}]}}";
+    ASSERT_LT(text.size(), SaveReadLimits{}.maxBytes);
+    WriteSaveFile(text);
+    log.Clear();
+    save.InitializeFromLocal();
+    EXPECT_LT(log.Entries().size(), 40u);
+    EXPECT_EQ(CountContaining("player1.bingoBoard[]: " + std::to_string(entries - 5) +
+                              " more like these not shown"),
+              1u);
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_LE(entry.message.size(), 400u) << entry.message.substr(0, 400);
+    EXPECT_EQ(save.CurrentGameData().player1.bingoBoard, std::vector<int>(kBoardSlotCount, 0));
+    EXPECT_TRUE(save.SaveGame());
+    EXPECT_EQ(ReadBackSaveFile().player1.bingoBoard, std::vector<int>(kBoardSlotCount, 0));
 }
 
 TEST_F(SaveLoadTest, APartialFileReadsOverTheDefaultDocument) {

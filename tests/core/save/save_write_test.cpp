@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/core/save/save_test_support.h"
+#include "tests/support/failing_write.h"
 
 namespace {
 
@@ -39,35 +40,36 @@ TEST_F(SaveWriteTest, AFailedWriteKeepsTheOldFileByteForByteAndIsNotReportedAsSa
     writeFrames.clear();
     log.Clear();
 
-    // The temporary file cannot be created where a folder stands.
-    fs::create_directories(folder / "gameSave.json.tmp" / "in-the-way");
+    // In a child whose files cannot grow, as on a full disk.
     save.Inventory()->gold = 2;
-    save.SaveCheckpoint(SaveMode::MetaOnly, true);
-
+    int exit = engine::testing::RunWithFileSizeLimit(16, [&] {
+        save.SaveCheckpoint(SaveMode::MetaOnly, true);
+        bool failed = false;
+        for (const engine::LogEntry& entry : log.Entries())
+            failed |= entry.level == engine::LogLevel::Error &&
+                      entry.message.starts_with("[SaveLoad] Save failed: ") &&
+                      entry.message.find("gameSave.json.tmp.") != std::string::npos;
+        return failed && writeFrames.empty() && CountContaining("Saved to") == 0u &&
+               save.Inventory()->gold == 2;
+    });
+    EXPECT_EQ(exit, 0) << "the save should fail, naming its temporary file, and not claim success";
     EXPECT_EQ(ReadSaveFile(), before);
-    EXPECT_TRUE(writeFrames.empty());
-    EXPECT_EQ(CountContaining("Saved to"), 0u);
-    bool failed = false;
-    for (const engine::LogEntry& entry : log.Entries())
-        failed |= entry.level == engine::LogLevel::Error &&
-                  entry.message.starts_with("[SaveLoad] Save failed: ") &&
-                  entry.message.find("gameSave.json.tmp") != std::string::npos;
-    EXPECT_TRUE(failed);
-    // What stood in the way is not ours to delete.
-    EXPECT_TRUE(fs::exists(folder / "gameSave.json.tmp" / "in-the-way"));
-    EXPECT_EQ(save.Inventory()->gold, 2);
+    EXPECT_TRUE(OtherFiles().empty()) << "its temporary file is removed";
 
-    // Once the way is clear the document in memory is written.
-    fs::remove_all(folder / "gameSave.json.tmp");
+    // Where the write can go through, the document in memory is written.
     EXPECT_TRUE(save.SaveGame());
     EXPECT_EQ(ReadBackSaveFile().inventory.gold, 2);
 }
 
-TEST_F(SaveWriteTest, AStaleTemporaryFileFromACrashIsReplacedNotRead) {
+TEST_F(SaveWriteTest, ATemporaryFileOfAnotherWriteIsLeftAloneAndNotRead) {
+    // A crash's leftover or another writer's half-written file, by the old fixed name or
+    // a unique one: neither is read, truncated or renamed over the save.
     engine::testing::WriteFileBytes(folder / "gameSave.json.tmp", "half a docu");
+    engine::testing::WriteFileBytes(folder / "gameSave.json.tmp.Xy12Zw", "half another");
     EXPECT_TRUE(save.SaveGame());
     ExpectSaveFileHolds(save.CurrentGameData());
-    EXPECT_TRUE(OtherFiles().empty());
+    EXPECT_EQ(engine::testing::ReadFileBytes(folder / "gameSave.json.tmp"), "half a docu");
+    EXPECT_EQ(engine::testing::ReadFileBytes(folder / "gameSave.json.tmp.Xy12Zw"), "half another");
 }
 
 TEST_F(SaveWriteTest, AThrowingOnLocalSavedHandlerIsNotASaveFailure) {

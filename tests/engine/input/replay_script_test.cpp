@@ -109,6 +109,21 @@ TEST(ReplayScriptParse, BadLinesAreRefusedNamingSourceAndLine) {
     }
 }
 
+TEST(ReplayScriptParse, AnOffendingWordIsQuotedShortAndPrintable) {
+    std::string word = "\x01\xff\\";
+    word += std::string(100, 'k');
+    auto script = ReplayScript::Parse("0.5 key " + word + " down\n", "bin.replay");
+    ASSERT_FALSE(script.ok());
+    EXPECT_EQ(script.error().message, "bin.replay:1: unknown key '\\x01\\xff\\x5c" +
+                                          std::string(37, 'k') + "' (cut from 103 bytes)");
+
+    // A line over the limit is refused whatever it holds, even a comment.
+    std::string longLine = "0.5 key W down #" + std::string(kReplayMaxLineBytes, 'x');
+    script = ReplayScript::Parse("0 quit\n" + longLine, "long.replay");
+    ASSERT_FALSE(script.ok());
+    EXPECT_EQ(script.error().message.substr(0, 14), "long.replay:2:");
+}
+
 TEST(ReplayScriptParse, TimesMustNotDecreaseAndEqualTimesKeepFileOrder) {
     auto bad = ReplayScript::Parse("1.0 key W down\n0.5 key W up\n", "order.replay");
     ASSERT_FALSE(bad.ok());
@@ -171,6 +186,20 @@ TEST(ReplayScriptLoad, ReadsAFileAndNamesItInErrors) {
     auto missing = ReplayScript::Load(folder / "none.replay");
     ASSERT_FALSE(missing.ok());
     EXPECT_TRUE(missing.error().IsNotFound());
+
+    // Neither a device nor a folder is read; a file just over the size limit is refused.
+    for (const std::filesystem::path& odd : {std::filesystem::path("/dev/zero"), folder.Path()}) {
+        auto refused = ReplayScript::Load(odd);
+        ASSERT_FALSE(refused.ok()) << odd;
+        EXPECT_NE(refused.error().message.find("not a regular file"), std::string::npos);
+    }
+    std::string big;
+    while (big.size() <= kReplayMaxFileBytes)
+        big += "0.5 key W down\n";
+    testing::WriteFileBytes(folder / "big.replay", big);
+    auto tooBig = ReplayScript::Load(folder / "big.replay");
+    ASSERT_FALSE(tooBig.ok());
+    EXPECT_NE(tooBig.error().message.find("larger than"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <cstring>
 #include <vector>
 
 #include "engine/platform/quit_signal.h"
@@ -83,22 +84,34 @@ TEST(NullPlatform, PushedEventsComeOnTheNextPollAheadOfScriptedOnes) {
     EXPECT_TRUE(events.empty()) << "each event is delivered once";
 }
 
-TEST(NullPlatform, TerminationSignalBecomesOneQuitEvent) {
-    InstallQuitSignalHandlers();
-    NullPlatform platform;
-    ASSERT_EQ(raise(SIGTERM), 0);
+TEST(NullPlatform, EachQuitSignalBecomesOneQuitEvent) {
+    // A runner started under nohup would keep SIGHUP ignored, as the program keeps it.
+    ::signal(SIGHUP, SIG_DFL);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(signal));
+        InstallQuitSignalHandlers();
+        NullPlatform platform;
+        ASSERT_EQ(raise(signal), 0);
 
+        std::vector<PlatformEvent> events;
+        platform.PollEvents(events);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].type, PlatformEvent::Type::Quit);
+
+        events.clear();
+        platform.PollEvents(events);
+        EXPECT_TRUE(events.empty());
+    }
+    // A closed pipe and a file size limit are left to fail their write.
+    ASSERT_EQ(raise(SIGPIPE), 0);
+    ASSERT_EQ(raise(SIGXFSZ), 0);
+    NullPlatform platform;
     std::vector<PlatformEvent> events;
     platform.PollEvents(events);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].type, PlatformEvent::Type::Quit);
+    EXPECT_TRUE(events.empty()) << "ignored signals are no quit";
 
-    events.clear();
-    platform.PollEvents(events);
-    EXPECT_TRUE(events.empty());
-
-    signal(SIGINT, SIG_DFL);
-    signal(SIGTERM, SIG_DFL);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXFSZ})
+        ::signal(signal, SIG_DFL);
 }
 
 TEST(NullPlatform, ClockAdvancesByTheFixedStepExactly) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/failing_write.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -65,11 +66,11 @@ TEST_F(DataFolderTest, WritesCreateTheFolderAndReadsReturnTheExactBytes) {
 
 TEST_F(DataFolderTest, FailedReplaceLeavesTheOldFileByteIdentical) {
     ASSERT_TRUE(data_.WriteAtomic("meta.json", "old contents").ok());
-    fs::create_directory(temp_ / "data" / "meta.json.tmp");
-    EXPECT_FALSE(data_.WriteAtomic("meta.json", "new contents").ok());
+    int exit = engine::testing::RunWithFileSizeLimit(
+        4, [&] { return !data_.WriteAtomic("meta.json", "new contents").ok(); });
+    EXPECT_EQ(exit, 0) << "the write should fail";
     EXPECT_EQ(data_.ReadText("meta.json").value(), "old contents");
 
-    fs::remove(temp_ / "data" / "meta.json.tmp");
     ASSERT_TRUE(data_.WriteAtomic("meta.json", "new contents").ok());
     EXPECT_EQ(data_.ReadText("meta.json").value(), "new contents");
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/util/log.h"
+#include "tests/support/failing_write.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -136,16 +137,17 @@ TEST_F(PreferencesTest, SaveWritesOnlyWhenSomethingChanged) {
 
 TEST_F(PreferencesTest, FailedSaveWarnsAndKeepsTheChangesPending) {
     fs::create_directories(file_.parent_path());
-    fs::create_directory(file_.string() + ".tmp");
     LogCapture log(LogCapture::Silent);
     Preferences prefs(file_);
     prefs.SetString("name", "x");
-    EXPECT_FALSE(prefs.Save());
-    EXPECT_TRUE(prefs.Dirty());
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.ContainsSubstring(file_.string()));
+    // The child's files cannot grow, as on a full disk.
+    int exit = engine::testing::RunWithFileSizeLimit(1, [&] {
+        return !prefs.Save() && prefs.Dirty() && log.Count(LogLevel::Warning) == 1u &&
+               log.ContainsSubstring(file_.string());
+    });
+    EXPECT_EQ(exit, 0);
+    EXPECT_FALSE(fs::exists(file_));
 
-    fs::remove(file_.string() + ".tmp");
     EXPECT_TRUE(prefs.Save());
     EXPECT_FALSE(prefs.Dirty());
 }
