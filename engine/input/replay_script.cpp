@@ -1,10 +1,5 @@
 #include "engine/input/replay_script.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -14,6 +9,7 @@
 #include <utility>
 
 #include "engine/platform/null/null_platform.h"
+#include "engine/util/read_file.h"
 #include "engine/util/text.h"
 
 namespace engine {
@@ -290,42 +286,9 @@ Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view
 }
 
 Result<ReplayScript> ReplayScript::Load(const std::filesystem::path& file) {
-    // Opened without blocking and checked before any read: a FIFO would otherwise wait for a
-    // writer that may never come, and a device could be read without end.
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        int error = errno;
-        ErrorKind kind = error == ENOENT ? ErrorKind::NotFound : ErrorKind::Failed;
-        return Error("cannot open replay " + file.string() + ": " + std::strerror(error), kind);
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return Error("replay " + file.string() + " is not a regular file",
-                     ErrorKind::InvalidArgument);
-    }
-    // One byte past the limit tells an oversized file from one exactly at it.
-    std::string text;
-    char buffer[16384];
-    while (text.size() <= kReplayMaxFileBytes) {
-        ssize_t n = ::read(fd, buffer, sizeof(buffer));
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd);
-            return Error("cannot read replay " + file.string() + ": " + std::strerror(error));
-        }
-        text.append(buffer, size_t(n));
-    }
-    ::close(fd);
-    if (text.size() > kReplayMaxFileBytes) {
-        return Error("replay " + file.string() + " is larger than the " +
-                         std::to_string(kReplayMaxFileBytes / (1024 * 1024)) +
-                         " MiB a replay may be",
-                     ErrorKind::InvalidArgument);
-    }
-    return Parse(text, file.string());
+    Result<std::string> text = ReadRegularFile(file, kReplayMaxFileBytes, "replay");
+    if (!text) return text.error();
+    return Parse(text.value(), file.string());
 }
 
 void ReplayScript::ScheduleOn(NullPlatform& platform) const {
