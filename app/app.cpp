@@ -14,6 +14,7 @@
 #include "app/autoplay_bot.h"
 #include "app/demo_scene.h"
 #include "app/floor_moves.h"
+#include "app/loot_command.h"
 #include "app/run_paths.h"
 #include "app/run_summary.h"
 #include "app/run_tally.h"
@@ -143,6 +144,11 @@ int RunApp(const AppOptions& options) {
     if (options.command == "catalog") {
         engine::Application::SetContentRoot(ContentRoot());
         return PrintCatalog(*options.seed);
+    }
+    if (options.command == "loot") {
+        engine::Application::SetContentRoot(ContentRoot());
+        return PrintLootDraws(engine::Application::contentRoot(), options.lootTable, *options.rolls,
+                              *options.seed, std::cout, std::cerr);
     }
     // Before anything that can block or take long (opening the log, reading the replay,
     // loading content), so a signal in those first moments still ends through the quit path.

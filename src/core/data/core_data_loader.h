@@ -9,6 +9,7 @@
 
 #include "core/data/base_effect_database.h"
 #include "core/data/data_load_report.h"
+#include "core/data/item_kind_table.h"
 #include "engine/util/json_record.h"
 
 class Item;
@@ -44,8 +45,10 @@ class CoreDataLoader {
 
     // Item records name their kind with "kind" (default "Item"); a layer whose items derive
     // from Item registers its kind here so its records are built as that type.
-    using ItemMaker = std::function<std::shared_ptr<Item>()>;
+    using ItemMaker = ItemKindTable::ItemMaker;
     void RegisterItemKind(std::string kind, ItemMaker make);
+    // Every kind of the table.
+    void RegisterItemKinds(const ItemKindTable& table);
 
     // Reads every file under `contentRoot`. A file that cannot be read or parsed is reported
     // and leaves its database unset.

@@ -39,8 +39,9 @@ class CoreDataLoaderTest : public ::testing::Test {
             case File::LootTables: {
                 DataLoadReport ignored;
                 auto items = loader.ReadItems(
-                    engine::Json::parse(R"({"categories": [{"items": [{"itemID": 1}]}]})"), "items",
-                    ignored);
+                    engine::Json::parse(
+                        R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": 1}]}]})"),
+                    "items", ignored);
                 loader.ReadLootTables(document, CoreDataLoader::kLootTablesFile, items.get(),
                                       report);
                 break;
@@ -69,27 +70,33 @@ TEST_F(CoreDataLoaderTest, EveryProblemNamesTheFileTheRecordAndTheField) {
     };
     const Case cases[] = {
         {File::Items,
-         R"({"categories": [{"items": [{"itemID": 1, "name": "Gold", "worldPrefab": "Item_Gld"}]}]})",
-         "core/items.json: categories[0].items[0] 'Gold': worldPrefab: unknown template 'Item_Gld'",
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": 1, "name": "Gold", "worldPrefab": "Item_Gld"}]}]})",
+         "core/items.json: categorizedItems[0].items[0] 'Gold': worldPrefab: unknown template "
+         "'Item_Gld'",
          true},
-        {File::Items, R"({"categories": [{"items": [{"itemID": "one", "name": "Gold"}]}]})",
-         "core/items.json: categories[0].items[0] 'Gold': itemID: expected integer, got string",
-         true},
-        {File::Items, R"({"categories": [{"items": [{"name": "Gold"}]}]})",
-         "core/items.json: categories[0].items[0] 'Gold': itemID: missing (required)", true},
         {File::Items,
-         R"({"categories": [{"items": [{"itemID": 1, "name": "Gold"}]}, {"items": [{"itemID": 1, "name": "Fake"}]}]})",
-         "core/items.json: categories[1].items[0] 'Fake': itemID: duplicate id 1 (first at "
-         "categories[0].items[0]); the first entry is used",
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": "one", "name": "Gold"}]}]})",
+         "core/items.json: categorizedItems[0].items[0] 'Gold': itemID: expected integer, got "
+         "string",
+         true},
+        {File::Items,
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"name": "Gold"}]}]})",
+         "core/items.json: categorizedItems[0].items[0] 'Gold': itemID: missing (required)", true},
+        {File::Items,
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": 1, "name": "Gold"}]}, {"category": "Currency", "items": [{"itemID": 1, "name": "Fake"}]}]})",
+         "core/items.json: categorizedItems[1].items[0] 'Fake': itemID: duplicate id 1 (first at "
+         "categorizedItems[0].items[0]); the first entry is used",
          false},
-        {File::Items, R"({"categories": [{"items": [{"itemID": 4, "kind": "Bless"}]}]})",
-         "core/items.json: categories[0].items[0]: kind: unknown item kind 'Bless'", true},
-        {File::Items, R"({"categories": [{"items": [{"itemID": 4, "itemIcn": "X"}]}]})",
-         "core/items.json: categories[0].items[0]: itemIcn: unknown field (ignored)", false},
-        {File::Items, R"({"commonItemObjectPrefab": 3, "categories": []})",
+        {File::Items,
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": 4, "kind": "Bless"}]}]})",
+         "core/items.json: categorizedItems[0].items[0]: kind: unknown item kind 'Bless'", true},
+        {File::Items,
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": 4, "itemIcn": "X"}]}]})",
+         "core/items.json: categorizedItems[0].items[0]: itemIcn: unknown field (ignored)", false},
+        {File::Items, R"({"commonItemObjectPrefab": 3, "categorizedItems": []})",
          "core/items.json: commonItemObjectPrefab: expected a template name, got integer", true},
         {File::Items, R"({"_note": "notes pass"})",
-         "core/items.json: categories: missing (required)", true},
+         "core/items.json: categorizedItems: missing (required)", true},
         {File::Effects, R"({"databases": [{"category": "Players", "effects": []}]})",
          "core/effects.json: databases[0] 'Players': category: unknown EffectCategory 'Players'",
          true},
@@ -108,8 +115,8 @@ TEST_F(CoreDataLoaderTest, EveryProblemNamesTheFileTheRecordAndTheField) {
          "core/effects.json: databases[0].effects[0]: soundEffect: expected string, got boolean",
          true},
         {File::LootTables,
-         R"({"lootTables": [{"tableID": "Monster_Common", "drops": [{"itemID": 9, "weight": 1}]}]})",
-         "core/loot_tables.json: lootTables[0].drops[0]: itemID: unknown item id 9", true},
+         R"({"lootTables": [{"tableID": "Monster_Common", "dropList": [{"itemID": 9, "weight": 1}]}]})",
+         "core/loot_tables.json: lootTables[0].dropList[0]: itemID: unknown item id 9", true},
         {File::LootTables, R"({"lootTables": [{"tableID": "Monster_Common", "emptyWeight": -2}]})",
          "core/loot_tables.json: lootTables[0] 'Monster_Common': emptyWeight: must not be negative",
          true},
@@ -152,14 +159,15 @@ TEST_F(CoreDataLoaderTest, EveryProblemNamesTheFileTheRecordAndTheField) {
 
 TEST_F(CoreDataLoaderTest, ABadFieldKeepsTheRestOfItsRecordAndABadIdDropsIt) {
     DataLoadReport report;
-    auto items = loader.ReadItems(engine::Json::parse(R"({"categories": [{"items": [
+    auto items = loader.ReadItems(
+        engine::Json::parse(R"({"categorizedItems": [{"category": "Currency", "items": [
         {"itemID": 3, "name": "Bomb", "itemIcon": 5, "worldPrefab": "Item_Common"},
         {"itemID": 0, "name": "Nothing"},
         {"itemID": 4, "name": "Rope", "worldPrefab": null}]}]})"),
-                                  "items.json", report);
+        "items.json", report);
     ASSERT_NE(items, nullptr);
-    ASSERT_EQ(items->categories.size(), 1u);
-    ASSERT_EQ(items->categories[0].items.size(), 2u);
+    ASSERT_EQ(items->categorizedItems.size(), 1u);
+    ASSERT_EQ(items->categorizedItems[0]->items.size(), 2u);
     Item* bomb = items->GetItemByID(3);
     ASSERT_NE(bomb, nullptr);
     EXPECT_EQ(bomb->worldPrefab, prefabs.Find("Item_Common"));
@@ -180,10 +188,11 @@ struct Charm : Item {
 TEST_F(CoreDataLoaderTest, RegisteredItemKindsBuildTheirOwnType) {
     loader.RegisterItemKind("Charm", [] { return std::make_shared<Charm>(); });
     DataLoadReport report;
-    auto items = loader.ReadItems(engine::Json::parse(R"({"categories": [{"items": [
+    auto items = loader.ReadItems(
+        engine::Json::parse(R"({"categorizedItems": [{"category": "Currency", "items": [
         {"itemID": 8, "kind": "Charm", "name": "Lucky", "stacks": true},
         {"itemID": 9, "name": "Plain"}]}]})"),
-                                  "items.json", report);
+        "items.json", report);
     EXPECT_TRUE(report.Clean());
     auto* charm = dynamic_cast<Charm*>(items->GetItemByID(8));
     ASSERT_NE(charm, nullptr);
@@ -195,7 +204,7 @@ TEST_F(CoreDataLoaderTest, UnreadableFilesLeaveTheirDatabaseUnsetAndTheRestLoads
     engine::testing::TempFolder root;
     ASSERT_TRUE(root.Made());
     std::filesystem::create_directories(root / "core");
-    engine::testing::WriteFileBytes(root / "core/items.json", "{\"categories\": [");
+    engine::testing::WriteFileBytes(root / "core/items.json", "{\"categorizedItems\": [");
     engine::testing::WriteFileBytes(root / "core/enemies.json",
                                     R"({"enemies": [{"enemyType": "Slime", "prefab": "Enemy_Slime"},
                                                     {"enemyType": "Slime"}]})");

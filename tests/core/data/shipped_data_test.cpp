@@ -11,6 +11,7 @@
 #include "engine/platform/null/null_platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_draw_system.h"
+#include "tests/support/item_kind_stand_ins.h"
 
 namespace {
 
@@ -21,15 +22,18 @@ using engine::LogLevel;
 class ShippedCoreDataTest : public ::testing::Test {
   protected:
     // The players' and enemies' templates belong to the combat layer (combat/templates,
-    // checked by its own tests) and a dropped item's component to the world; plain ones of
-    // the same names let the lists resolve here.
+    // checked by its own tests), a dropped item's component to the world, its collider's to
+    // combat and the item kinds to blessings; plain ones of the same names let the lists
+    // resolve here.
     ShippedCoreDataTest() {
         for (const char* name :
              {"Player_Warrior", "Player_Mage", "Player_Archer", "Enemy_Ghoul", "Enemy_Bat",
               "Enemy_Frog", "Enemy_Slime", "Enemy_MiniSlime", "Enemy_Wizard", "Enemy_KingSlime"})
             prefabs.Add(engine::ObjectTemplate(name, [](engine::GameObject&) {}));
-        prefabs.factory().Register(
-            "ItemEntity", [](engine::GameObject&, const engine::Json&, engine::JsonReadReport&) {});
+        for (const char* component : {"ItemEntity", "BoxCollider2D"})
+            prefabs.factory().Register(component, [](engine::GameObject&, const engine::Json&,
+                                                     engine::JsonReadReport&) {});
+        engine::testing::RegisterStandInItemKinds();
     }
 
     engine::NullPlatform platform;
