@@ -14,6 +14,7 @@
 #include "engine/platform/null/null_platform.h"
 #include "presentation/popups/popup_canvas_manager.h"
 #include "world/exits/portal.h"
+#include "world/features/chest.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_entity.h"
 #include "world/grid/grid_repository.h"
@@ -138,6 +139,8 @@ std::optional<AutoplayBot::Decision> AutoplayBot::Decide(Player& player, Grid& h
     if (room)
         if (auto decision = GoToItem(here, *room)) return decision;
     if (auto decision = MeetNeighbours(here)) return decision;
+    if (room)
+        if (auto decision = GoToChest(here, *room)) return decision;
     if (room && !room->elevators().empty()) {
         if (auto decision = GoToElevator(here, *room)) return decision;
         for (const ElevatorPortal* elevator : room->elevators())
@@ -220,6 +223,31 @@ std::optional<AutoplayBot::Decision> AutoplayBot::GoToItem(Grid& here, RoomContr
                                                      if (itemCell == &cell) return true;
                                                  return false;
                                              });
+    if (step == RoomSearch::kNoWay) return std::nullopt;
+    return Decision{kHeadings[size_t(step)].key, Intent::Walk};
+}
+
+std::optional<AutoplayBot::Decision> AutoplayBot::GoToChest(Grid& here, RoomController& room) {
+    GridRepository* cells = GridRepository::TryGetInstance();
+    if (!cells || !room.roomData) return std::nullopt;
+    // The room's closed chests it has not tried yet; standing next to one, it taps it.
+    chestCells_.clear();
+    for (GridFeature* feature : room.gridFeatures()) {
+        const auto* chest = dynamic_cast<const Chest*>(feature);
+        const Grid* cell = chest ? chest->thisGrid() : nullptr;
+        if (cell && chest->controller() && !chest->controller()->IsOpened() &&
+            !talkedTo_.contains({cell->x(), cell->y()}))
+            chestCells_.push_back(cell);
+    }
+    if (chestCells_.empty()) return std::nullopt;
+    const int step = search_.FirstStepToward(
+        *cells, room.roomData->gridPosition, {StageGenerator::ROOM_SIZE, StageGenerator::ROOM_SIZE},
+        here, [this](const Grid& cell) {
+            for (const Grid* chest : chestCells_)
+                if (std::abs(chest->x() - cell.x()) + std::abs(chest->y() - cell.y()) == 1)
+                    return true;
+            return false;
+        });
     if (step == RoomSearch::kNoWay) return std::nullopt;
     return Decision{kHeadings[size_t(step)].key, Intent::Walk};
 }

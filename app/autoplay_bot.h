@@ -33,8 +33,9 @@ namespace tessera {
 // In a fight it walks a shortest way to the nearest living enemy, taps toward an enemy next
 // to it (an attack), and holds the key for the charged skill whenever it is ready and an enemy
 // is within two cells. Once the room is cleared, or in a room without a fight, it walks onto
-// the room's landed dropped items (which picks them up), talks to what it meets once and
-// walks to the room's elevator and steps in once it is open, which takes
+// the room's landed dropped items (which picks them up), talks to what it meets once, goes
+// to the side of each closed chest (and so taps it open with a key) and walks to the room's
+// elevator and steps in once it is open, which takes
 // it to the next floor (or stage); a room without one it wanders.
 //
 // Each decision is one press: a tap goes down for a few frames and comes up; a skill is held
@@ -87,6 +88,8 @@ class AutoplayBot {
     // A walk toward the nearest landed item of the room it can reach, to pick it up.
     std::optional<Decision> GoToItem(Grid& here, RoomController& room);
     std::optional<Decision> MeetNeighbours(Grid& here);
+    // A walk to the side of the nearest closed chest of the room it has not tapped yet.
+    std::optional<Decision> GoToChest(Grid& here, RoomController& room);
     std::optional<Decision> Wander(Grid& here);
     bool SkillReady(Player& player) const;
     // The living enemy standing on the cell (the main occupant of a character's cell that is
@@ -104,6 +107,7 @@ class AutoplayBot {
     const GridEntity* self_ = nullptr;
     RoomSearch search_;
     std::vector<const Grid*> itemCells_;
+    std::vector<const Grid*> chestCells_;
 
     std::optional<engine::Key> held_;
     bool holdingSkill_ = false;
