@@ -9,6 +9,7 @@
 #include "core/data/player_database.h"
 #include "core/data/prefab_library.h"
 #include "core/data/record_reader.h"
+#include "core/data/tag_color_mapping.h"
 #include "engine/util/read_file.h"
 
 namespace {
@@ -74,6 +75,8 @@ CoreDatabases CoreDataLoader::Load(const std::filesystem::path& contentRoot,
         out.enemies = ReadEnemies(*document, kEnemiesFile, report);
     if (auto document = ReadContentDocument(contentRoot, kPlayersFile, report))
         out.players = ReadPlayers(*document, kPlayersFile, report);
+    if (auto document = ReadContentDocument(contentRoot, kTagColorsFile, report))
+        out.tagColors = ReadTagColors(*document, kTagColorsFile, report);
     return out;
 }
 

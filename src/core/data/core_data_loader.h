@@ -13,6 +13,7 @@
 #include "engine/util/json_record.h"
 
 class Item;
+class TagColorMapping;
 class ItemDatabase;
 class LootTableDatabase;
 class EnemyDatabase;
@@ -26,6 +27,7 @@ struct CoreDatabases {
     std::shared_ptr<LootTableDatabase> lootTables;
     std::shared_ptr<EnemyDatabase> enemies;
     std::shared_ptr<PlayerDatabase> players;
+    std::shared_ptr<TagColorMapping> tagColors;
 };
 
 // Reads the core's content files (their layout is in docs/data-formats.md). Template names
@@ -40,6 +42,7 @@ class CoreDataLoader {
     static constexpr const char* kLootTablesFile = "core/loot_tables.json";
     static constexpr const char* kEnemiesFile = "core/enemies.json";
     static constexpr const char* kPlayersFile = "core/players.json";
+    static constexpr const char* kTagColorsFile = "core/tag_colors.json";
 
     explicit CoreDataLoader(const PrefabLibrary& prefabs);
 

@@ -7,6 +7,7 @@
 #include "core/data/item_database.h"
 #include "core/data/loot_table_database.h"
 #include "core/data/player_database.h"
+#include "core/data/tag_color_mapping.h"
 #include "engine/util/log.h"
 
 void DataManager::DataCachingStart() {
@@ -72,6 +73,7 @@ void DataManager::UseCoreDatabases(CoreDatabases databases) {
     LootDB = std::move(databases.lootTables);
     EnemyDB = std::move(databases.enemies);
     PlayerDB = std::move(databases.players);
+    TagColors = std::move(databases.tagColors);
 }
 
 void DataManager::SetTileThemeInitializer(TileThemeInitializer initializer) {

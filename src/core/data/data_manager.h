@@ -16,6 +16,7 @@ class ItemDatabase;
 class EnemyDatabase;
 class PlayerDatabase;
 class LootTableDatabase;
+class TagColorMapping;
 class PrefabLibrary;
 struct CoreDatabases;
 // Defined by the world layer. The registry only holds them so that everyone reaches them in
@@ -36,6 +37,8 @@ class DataManager : public Singleton<DataManager> {
     std::vector<FeatureDatabaseMapping> featureDatabases;
     std::vector<EffectDatabaseMapping> effectDatabases;
     std::shared_ptr<LootTableDatabase> LootDB;
+    // The colours of the blessing tags on the board.
+    std::shared_ptr<TagColorMapping> TagColors;
 
     // Builds the lookups by kind (the first entry of a kind wins) and initializes the item,
     // tile-theme and loot databases. The enemy and player databases are initialized by the

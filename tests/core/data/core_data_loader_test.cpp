@@ -9,6 +9,7 @@
 #include "core/data/player_database.h"
 #include "core/data/prefab_library.h"
 #include "core/data/record_reader.h"
+#include "core/data/tag_color_mapping.h"
 #include "engine/platform/null/null_platform.h"
 #include "tests/support/temp_folder.h"
 
@@ -23,7 +24,7 @@ class CoreDataLoaderTest : public ::testing::Test {
             prefabs.Add(engine::ObjectTemplate(name, [](engine::GameObject&) {}));
     }
 
-    enum class File { Items, Effects, LootTables, Enemies, Players };
+    enum class File { Items, Effects, LootTables, Enemies, Players, TagColors };
 
     // Reads one document as the file it stands for; loot tables see one item, id 1.
     DataLoadReport Read(File file, const char* text) {
@@ -51,6 +52,9 @@ class CoreDataLoaderTest : public ::testing::Test {
                 break;
             case File::Players:
                 loader.ReadPlayers(document, CoreDataLoader::kPlayersFile, report);
+                break;
+            case File::TagColors:
+                ReadTagColors(document, CoreDataLoader::kTagColorsFile, report);
                 break;
         }
         return report;
@@ -145,6 +149,17 @@ TEST_F(CoreDataLoaderTest, EveryProblemNamesTheFileTheRecordAndTheField) {
         {File::Players, R"({"players": ["Mage"]})",
          "core/players.json: players[0]: expected an object, got string", true},
         {File::Players, "[1, 2]", "core/players.json: expected an object, got array", true},
+        {File::TagColors, R"({"tagColors": [{"tag": "Luck", "color": "#ffffff"}]})",
+         "core/tag_colors.json: tagColors[0] 'Luck': tag: unknown BlessTag 'Luck'", true},
+        {File::TagColors, R"({"tagColors": [{"tag": "Time", "color": "blue"}]})",
+         "core/tag_colors.json: tagColors[0] 'Time': color: expected \"#rrggbb\" or "
+         "\"#rrggbbaa\", got 'blue'",
+         true},
+        {File::TagColors,
+         R"({"tagColors": [{"tag": "Time", "color": "#0000ff"}, {"tag": "Time", "color": "#ff0000"}]})",
+         "core/tag_colors.json: tagColors[1] 'Time': tag: repeated tag Time; the first pair is "
+         "used",
+         false},
     };
     for (const Case& c : cases) {
         DataLoadReport report = Read(c.file, c.text);
@@ -210,6 +225,7 @@ TEST_F(CoreDataLoaderTest, UnreadableFilesLeaveTheirDatabaseUnsetAndTheRestLoads
                                                     {"enemyType": "Slime"}]})");
     engine::testing::WriteFileBytes(root / "core/players.json", R"({"players": []})");
     engine::testing::WriteFileBytes(root / "core/loot_tables.json", R"({"lootTables": []})");
+    engine::testing::WriteFileBytes(root / "core/tag_colors.json", R"({"tagColors": []})");
 
     engine::NullPlatform platform;
     engine::Runtime runtime(platform);
@@ -231,6 +247,15 @@ TEST_F(CoreDataLoaderTest, UnreadableFilesLeaveTheirDatabaseUnsetAndTheRestLoads
     data.EnemyDB->Initialize();
     EXPECT_EQ(data.EnemyDB->GetEnemyByID(static_cast<int>(EnemyType::Slime))->prefab,
               prefabs.Find("Enemy_Slime"));
+}
+
+// The first pair of a tag gives its colour; a tag without one is transparent black.
+TEST(TagColorMappingTest, TheFirstPairOfATagGivesItsColour) {
+    TagColorMapping mapping;
+    mapping.tagColors = {{BlessTag::Time, engine::Color{0, 0, 1, 1}},
+                         {BlessTag::Time, engine::Color{1, 0, 0, 1}}};
+    EXPECT_EQ(mapping.GetColorByTag(BlessTag::Time), (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(mapping.GetColorByTag(BlessTag::Joker), (engine::Color{0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/data/player_database.h"
 #include "core/data/player_effect_type.h"
 #include "core/data/prefab_library.h"
+#include "core/data/tag_color_mapping.h"
 #include "core/pool/object_pool_manager.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/render/camera.h"
@@ -78,6 +79,9 @@ TEST_F(ShippedCoreDataTest, LoadsCleanAndCoversEveryKindTakenById) {
         ASSERT_NE(player, nullptr) << name;
         EXPECT_NE(player->prefab, nullptr) << name;
     }
+    ASSERT_NE(data.TagColors, nullptr);
+    for (const auto& [tag, name] : EnumNames<BlessTag>::entries)
+        EXPECT_GT(data.TagColors->GetColorByTag(tag).a, 0) << name;
     ASSERT_NE(data.EnemyDB, nullptr);
     EXPECT_FALSE(data.EnemyDB->enemies.empty());
     for (const EnemyData& enemy : data.EnemyDB->enemies)
