@@ -37,14 +37,16 @@ class FirstSeen {
 };
 
 // A weight must not be negative: a negative weight would let a roll fall through the table.
-void ReadWeight(RecordReader& reader, std::string_view key, float& weight) {
+// False (reported) for a negative one, which leaves `weight` as it was.
+bool ReadWeight(RecordReader& reader, std::string_view key, float& weight) {
     float read = weight;
-    if (!reader.Read(key, read)) return;
+    if (!reader.Read(key, read)) return true;
     if (read < 0) {
         reader.FieldError(key, "must not be negative");
-        return;
+        return false;
     }
     weight = read;
+    return true;
 }
 
 }  // namespace
@@ -201,7 +203,9 @@ std::shared_ptr<LootTableDatabase> CoreDataLoader::ReadLootTables(const engine::
                         drop.FieldError("itemID", "unknown item id " + std::to_string(itemID));
                         continue;
                     }
-                    ReadWeight(drop, "weight", entry.weight);
+                    // A bad weight must not give the entry the default's large share: it is
+                    // kept in the list but never drawn.
+                    if (!ReadWeight(drop, "weight", entry.weight)) entry.weight = 0;
                     drop.WarnUnreadFields();
                     table->dropList.push_back(std::move(entry));
                 }
@@ -219,10 +223,11 @@ std::shared_ptr<LootTableDatabase> CoreDataLoader::ReadLootTables(const engine::
                     }
                     int weight = entry.weight;
                     if (count.Read("weight", weight)) {
-                        if (weight < 0)
+                        if (weight < 0) {
                             count.FieldError("weight", "must not be negative");
-                        else
-                            entry.weight = weight;
+                            weight = 0;  // kept, never drawn
+                        }
+                        entry.weight = weight;
                     }
                     count.WarnUnreadFields();
                     table->dropCountTable.push_back(entry);

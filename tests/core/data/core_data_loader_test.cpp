@@ -124,6 +124,18 @@ TEST_F(CoreDataLoaderTest, EveryProblemNamesTheFileTheRecordAndTheField) {
         {File::LootTables, R"({"lootTables": [{"tableID": "Monster_Common", "emptyWeight": -2}]})",
          "core/loot_tables.json: lootTables[0] 'Monster_Common': emptyWeight: must not be negative",
          true},
+        {File::LootTables,
+         R"({"lootTables": [{"tableID": "Monster_Common", "dropList": [{"itemID": 1, "weight": -1}]}]})",
+         "core/loot_tables.json: lootTables[0].dropList[0]: weight: must not be negative", true},
+        {File::LootTables,
+         R"({"lootTables": [{"tableID": "Chest_Wooden_Normal", "dropCountTable": [{"dropCount": 2, "weight": -5}]}]})",
+         "core/loot_tables.json: lootTables[0].dropCountTable[0]: weight: must not be negative",
+         true},
+        {File::LootTables,
+         R"({"lootTables": [{"tableID": "Chest_Wooden_Normal", "dropCountTable": [{"dropCount": 2, "weight": 1.5}]}]})",
+         "core/loot_tables.json: lootTables[0].dropCountTable[0]: weight: expected integer, got "
+         "number",
+         true},
         {File::LootTables, R"({"lootTables": [{"tableID": 1}]})",
          "core/loot_tables.json: lootTables[0]: tableID: expected a name of LootTableID, got "
          "integer",
