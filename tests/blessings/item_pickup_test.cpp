@@ -10,6 +10,8 @@
 #include "combat/character/item_character_hooks.h"
 #include "combat/health/health_system.h"
 #include "core/save/save_load_data_manager.h"
+#include "core/services/game_services.h"
+#include "core/services/neighbours.h"
 #include "engine/core/object_template.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -29,6 +31,13 @@ class CountingItem : public Item {
     mutable int otherPickups = 0;
     void OnPickup(Character&, engine::Vec3) const override { ++playerPickups; }
     void OnGenericPickup(Character&) const override { ++otherPickups; }
+};
+
+// Notes every icon it is asked to show.
+class FakeIcons : public engine::Component, public IItemPickupIconManager {
+  public:
+    std::vector<std::string> shown;
+    void ShowItemIcon(const std::string& icon, engine::Vec3) override { shown.push_back(icon); }
 };
 
 // A player on an open 12 x 12 map with an opened save (its run inventory) and the item
@@ -105,6 +114,58 @@ TEST_F(ItemPickupTest, CurrenciesAddToTheRunInventory) {
                                  "개 획득!"))
             << "the log tells the record's amount";
     }
+}
+
+TEST_F(ItemPickupTest, ConsumablesHealOrShieldAndShowTheirIcon) {
+    Player& p = Place();
+    auto& icons = runtime.CreateGameObject("icons").AddComponent<FakeIcons>();
+    GameServices::Current().Provide<IItemPickupIconManager>(icons, icons);
+    struct Case {
+        const char* what;
+        ConsumableEffectType effect;
+        int amount;
+        int hp, shield;
+    };
+    const Case cases[] = {
+        {"a heal", ConsumableEffectType::Heal, 3, 8, 0},
+        {"a heal past the maximum", ConsumableEffectType::Heal, 9, 10, 0},
+        {"a shield", ConsumableEffectType::RestoreShield, 2, 5, 2},
+        {"nothing: only the effect and the icon", ConsumableEffectType::Heal, 0, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.healthSystem()->SetCurrentHealth(5, 0);
+        icons.shown.clear();
+        ConsumableItem potion;
+        potion.itemIcon = "Item_HealthPotion";
+        potion.effectType = c.effect;
+        potion.amount = c.amount;
+        potion.OnPickup(p, {1, 1, 0});
+        EXPECT_EQ(p.currentHp(), c.hp);
+        EXPECT_EQ(p.currentShield(), c.shield);
+        EXPECT_EQ(icons.shown, std::vector<std::string>{"Item_HealthPotion"});
+    }
+}
+
+TEST_F(ItemPickupTest, FeedbackOverTheHeadUsesTheDamageNumberAnchor) {
+    Player& p = Place();
+    EXPECT_EQ(Item::GetHeadAnchor(nullptr), nullptr);
+    EXPECT_EQ(Item::GetHeadAnchor(&p), &p.healthSystem()->DamageNumberAnchor());
+    EXPECT_FLOAT_EQ(Item::GetHeadOffset(&p), 1.1f);
+
+    CurrencyItem original;
+    original.itemID = 4;
+    original.itemCategory = ItemCategory::Currency;
+    original.itemIcon = "Item_Pickaxe";
+    original.basePrice = 9;
+    original.name = "Pickaxe";
+    Item copy;
+    copy.CopyFrom(original);
+    EXPECT_EQ(copy.itemID, 4);
+    EXPECT_EQ(copy.itemCategory, ItemCategory::Currency);
+    EXPECT_EQ(copy.itemIcon, "Item_Pickaxe");
+    EXPECT_EQ(copy.basePrice, 0) << "only the id, category, icon and template are copied";
+    EXPECT_EQ(copy.name, "");
 }
 
 TEST_F(ItemPickupTest, AnInventoryItemGoesIntoAStack) {
