@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/util/random.h"
 #include "tests/support/frame_stepping.h"
 #include "tests/world/tiles/tile_test_fixture.h"
 
@@ -118,6 +119,22 @@ TEST_F(ItemEntityTest, DroppedAgainMidFloatItHopsAnewFromTheSpritesPlace) {
     EXPECT_TRUE(entity.isCollectable());
     EXPECT_NEAR(entity.spriteTransform().localPosition().y, y, 0.02f);
     EXPECT_EQ(entity.thisGrid(), At(5, 5));
+}
+
+// The little jump lands 0.1 to 0.3 away at a random angle, after one second.
+TEST_F(ItemEntityTest, APopMoveJumpsAShortWayInOneSecond) {
+    ItemEntity& entity = MakeDroppable();
+    entity.SetItemData(coin, &controller, {5, 5, 0});
+    engine::ScriptedRandomSource script =
+        engine::ScriptedRandomSource::FromValues({0.25f, 1, 0.5f});
+    engine::ScopedRandomSource scoped(script);
+    entity.PopMoveEvent();
+    EXPECT_FLOAT_EQ(entity.startTime(), static_cast<float>(engine::Time::time()));
+    RunFor(1.05);
+    const engine::Vec3 at = entity.transform().position();
+    EXPECT_NEAR(at.x, 5, 1e-3f) << "a quarter turn: straight up";
+    EXPECT_NEAR(at.y, 5.3f, 1e-3f) << "the longest distance";
+    EXPECT_EQ(at.z, 0);
 }
 
 TEST_F(ItemEntityTest, TheDropSoundKeyFollowsTheItemsKind) {
