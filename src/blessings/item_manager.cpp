@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "core/save/save_load_data_manager.h"
 #include "core/services/game_services.h"
@@ -18,6 +19,11 @@ SaveLoadDataManager::InventoryRuntime* RunInventory() {
 int SaturatingAdd(int old, int amount) {
     const long long sum = static_cast<long long>(old) + amount;
     return static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
+}
+
+// A change as the log shows it: "+5", "-3", "+0".
+std::string Signed(int change) {
+    return (change < 0 ? "" : "+") + std::to_string(change);
 }
 
 }  // namespace
@@ -93,8 +99,7 @@ void ItemManager::Add(int* count, int amount, const char* what,
     if (!count || amount == 0) return;
     const int old = *count;
     *count = SaturatingAdd(old, amount);
-    engine::Log::Info("[ItemManager] ", what, " ", amount > 0 ? "+" : "", *count - old, " -> ",
-                      *count);
+    engine::Log::Info("[ItemManager] ", what, " ", Signed(*count - old), " -> ", *count);
     MaybeSave();
     changed.Invoke(*count);
 }
@@ -115,6 +120,7 @@ bool ItemManager::Spend(int* count, int amount, const char* what,
 void ItemManager::AddItem(int itemID, int amount) {
     auto* inventory = RunInventory();
     if (!inventory || amount == 0) return;
+    const int before = GetItemCount(itemID);
     auto& stacks = inventory->items;
     auto stack = std::find_if(stacks.begin(), stacks.end(),
                               [&](const auto& entry) { return entry->itemId == itemID; });
@@ -128,8 +134,7 @@ void ItemManager::AddItem(int itemID, int amount) {
         stacks.emplace_back(std::move(added));
     }
     const int count = GetItemCount(itemID);
-    engine::Log::Info("[ItemManager] item ", itemID, " ", amount > 0 ? "+" : "", amount, " -> ",
-                      count);
+    engine::Log::Info("[ItemManager] item ", itemID, " ", Signed(count - before), " -> ", count);
     OnItemCountChanged.Invoke(static_cast<ItemIDType>(itemID), count);
     MaybeSave();
 }

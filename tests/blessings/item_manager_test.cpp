@@ -105,6 +105,7 @@ TEST_F(ItemManagerTest, AddingFloorsAtZeroAndSpendingMoreThanIsHeldIsRefused) {
 
     items.AddGold(-9);
     EXPECT_EQ(inventory().gold, 0) << "a negative amount takes at most what there is";
+    EXPECT_TRUE(log.Contains("[ItemManager] gold -4 -> 0"));
     EXPECT_EQ(events, std::vector<std::string>{"gold 0"});
     EXPECT_TRUE(Saved());
     EXPECT_EQ(writeFrames.size(), 1u) << "one checkpoint";
@@ -142,6 +143,8 @@ TEST_F(ItemManagerTest, AStackIsMadeByAPositiveAmountAndGoneAtZero) {
     items.AddItem(2001, -1);
     EXPECT_TRUE(inventory().items.empty()) << "a negative amount makes no stack";
     EXPECT_EQ(counts, (std::vector<std::pair<int, int>>{{2002, 3}, {2002, 0}, {2001, 0}}));
+    EXPECT_TRUE(log.Contains("[ItemManager] item 2002 +3 -> 3"));
+    EXPECT_TRUE(log.Contains("[ItemManager] item 2002 -3 -> 0")) << "the change made, not asked";
     EXPECT_TRUE(Saved());
 }
 
