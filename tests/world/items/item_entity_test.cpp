@@ -121,6 +121,22 @@ TEST_F(ItemEntityTest, DroppedAgainMidFloatItHopsAnewFromTheSpritesPlace) {
     EXPECT_EQ(entity.thisGrid(), At(5, 5));
 }
 
+TEST_F(ItemEntityTest, TheOutlineLightsTheSpriteAndItsAbsenceDimsIt) {
+    ItemEntity& entity = MakeDroppable();
+    engine::SpriteRenderer& sprite = *entity.thisRenderer();
+    entity.ActiveOutLine();
+    EXPECT_EQ(sprite.GetFloat("_OutLine"), 1);
+    EXPECT_EQ(sprite.GetColorProperty("_OutlineColor"),
+              (engine::Color{1, 235 / 255.0f, 4 / 255.0f, 1}));
+    EXPECT_EQ(sprite.color(), engine::Color::White());
+    entity.DeActiveOutLine();
+    EXPECT_EQ(sprite.GetFloat("_OutLine"), 0);
+    EXPECT_EQ(sprite.GetColorProperty("_OutlineColor"), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(sprite.color(), (engine::Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}));
+    entity.SetIconColor(engine::Color::Red());
+    EXPECT_EQ(sprite.color(), engine::Color::Red());
+}
+
 // The little jump lands 0.1 to 0.3 away at a random angle, after one second.
 TEST_F(ItemEntityTest, APopMoveJumpsAShortWayInOneSecond) {
     ItemEntity& entity = MakeDroppable();
