@@ -13,7 +13,11 @@
 #include "core/data/item_database.h"
 #include "core/data/loot_table_database.h"
 #include "core/data/prefab_library.h"
+#include "core/pool/object_pool_manager.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/platform/null/null_platform.h"
+#include "engine/render/sprite_renderer.h"
+#include "world/items/item_entity.h"
 #include "world/world_components.h"
 
 namespace {
@@ -97,6 +101,26 @@ TEST_F(ShippedItemsTest, EveryItemLoadsAsItsKindWithoutComplaint) {
     }
     EXPECT_FALSE(
         data.LootDB->GetLootTable(LootTableID::Chest_Wooden_Normal)->dropCountTable.empty());
+}
+
+// The common template carries what a dropped item needs: the trigger it is touched by, the
+// sprite child that hops and the shadow.
+TEST_F(ShippedItemsTest, TheCommonItemTemplateBuildsACollectableDrop) {
+    (void)data.LoadCoreDatabases(TESSERA_DATA_DIR, prefabs);
+    data.DataCachingStart();
+    auto& pools = runtime.CreateGameObject("Pools").AddComponent<ObjectPoolManager>();
+    engine::GameObject* object = pools.Get<Item>(1, engine::Vec3{}, 0);
+    ASSERT_NE(object, nullptr);
+    auto* entity = object->GetComponent<ItemEntity>();
+    ASSERT_NE(entity, nullptr);
+    auto* trigger = object->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->isTrigger);
+    EXPECT_NE(&entity->spriteTransform(), &object->transform());
+    EXPECT_NE(entity->shadowObject(), nullptr);
+    ASSERT_NE(entity->thisRenderer(), nullptr);
+    entity->SetItemData(*data.ItemDB->GetItemByID(1), nullptr, {0, 0, 0});
+    EXPECT_EQ(entity->thisRenderer()->sprite(), "Item_GoldCoin");
 }
 
 // The game flow loads the core databases again at every boot of the game scene: the kinds
