@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/hex_color.h"
+#include "engine/render/light2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 
@@ -132,6 +133,7 @@ void RegisterRenderComponents(ComponentFactory& factory) {
                 camera.SetBackgroundColor(*c);
             camera.SetMain(f.isMain);
         });
+    factory.Register<Light2D>("Light2D");
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "blessings/bless/bless.h"
+#include "blessings/bless/bless_buff.h"
 #include "blessings/blessings_components.h"
 #include "blessings/items/consumable_item.h"
 #include "blessings/items/currency_item.h"
@@ -90,17 +92,26 @@ TEST_F(ShippedItemsTest, EveryItemLoadsAsItsKindWithoutComplaint) {
     EXPECT_EQ(star->pickupTarget, PickupTargetType::AllCharacters);
     EXPECT_EQ(items.GetItemByID(0), nullptr);
     EXPECT_EQ(items.GetItemsByCategory(ItemCategory::Currency).size(), 4u);
-    EXPECT_TRUE(items.GetItemsByCategory(ItemCategory::Blessing).empty());
+    // The 39 blessings, each with its buff.
+    const auto& blessings = items.GetItemsByCategory(ItemCategory::Blessing);
+    EXPECT_EQ(blessings.size(), 39u);
+    for (const auto& item : blessings) {
+        auto* bless = dynamic_cast<Bless*>(item.get());
+        ASSERT_NE(bless, nullptr) << item->itemID;
+        EXPECT_NE(bless->buffEffect, nullptr) << item->itemID;
+    }
 
-    // Every table but the altar's (which waits for the blessings) can drop something.
+    // Every table can drop something; the altar's draws only blessings.
     for (const auto& [id, name] : EnumNames<LootTableID>::entries) {
         if (id == LootTableID::None) continue;
         LootTable* table = data.LootDB->GetLootTable(id);
         ASSERT_NE(table, nullptr) << name;
-        EXPECT_EQ(table->dropList.empty(), id == LootTableID::Altar_Blessing_Pool) << name;
+        EXPECT_FALSE(table->dropList.empty()) << name;
     }
     EXPECT_FALSE(
         data.LootDB->GetLootTable(LootTableID::Chest_Wooden_Normal)->dropCountTable.empty());
+    for (const auto& entry : data.LootDB->GetLootTable(LootTableID::Altar_Blessing_Pool)->dropList)
+        EXPECT_NE(dynamic_cast<Bless*>(entry.item.get()), nullptr);
 }
 
 // The common template carries what a dropped item needs: the trigger it is touched by, the

@@ -5,6 +5,8 @@
 #include "core/data/item.h"
 #include "core/data/item_kind_table.h"
 #include "core/data/record_reader.h"
+#include "engine/core/component.h"
+#include "engine/core/template_library.h"
 
 namespace engine::testing {
 
@@ -14,14 +16,25 @@ namespace engine::testing {
 struct StandInItemKind : Item {
     void ReadFields(RecordReader& reader, const PrefabLibrary& library) override {
         Item::ReadFields(reader, library);
-        for (const char* key : {"effectType", "amount", "currencyType", "invincibilityDuration"})
+        for (const char* key : {"effectType", "amount", "currencyType", "invincibilityDuration",
+                                "canAppearMultipleTimes", "defaultCustomStateValue",
+                                "oblivionChancePercentage", "buff"})
             reader.Field(key, RecordReader::Optional);
     }
 };
 
 inline void RegisterStandInItemKinds() {
-    for (const char* kind : {"ConsumableItem", "CurrencyItem", "InventoryItem", "StarDustItem"})
+    for (const char* kind :
+         {"ConsumableItem", "CurrencyItem", "InventoryItem", "StarDustItem", "Bless"})
         ItemKindTable::Shared().Register(kind, [] { return std::make_shared<StandInItemKind>(); });
+}
+
+// The blessings layer's components on the player templates and in the game scene, as
+// components that do nothing, for tests of the layers below it that build them.
+inline void RegisterStandInBlessingsComponents(ComponentFactory& factory) {
+    struct StandIn : Component {};
+    for (const char* type : {"PlayerBlesses", "BlessManager", "BingoManager"})
+        if (!factory.Find(type)) factory.Register<StandIn>(type);
 }
 
 }  // namespace engine::testing

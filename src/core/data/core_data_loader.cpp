@@ -69,6 +69,15 @@ CoreDatabases CoreDataLoader::Load(const std::filesystem::path& contentRoot,
     CoreDatabases out;
     if (auto document = ReadContentDocument(contentRoot, kItemsFile, report))
         out.items = ReadItems(*document, kItemsFile, report);
+    // The blessings' items come from their own file, read before the loot tables so that
+    // altars' tables find them; a content folder without blessings simply has none.
+    if (std::filesystem::exists(contentRoot / kBlessingItemsFile))
+        if (auto document = ReadContentDocument(contentRoot, kBlessingItemsFile, report))
+            if (auto blessings = ReadItems(*document, kBlessingItemsFile, report)) {
+                if (!out.items) out.items = std::make_shared<ItemDatabase>();
+                for (auto& group : blessings->categorizedItems)
+                    out.items->categorizedItems.push_back(std::move(group));
+            }
     if (auto document = ReadContentDocument(contentRoot, kEffectsFile, report))
         out.effects = ReadEffects(*document, kEffectsFile, report);
     if (auto document = ReadContentDocument(contentRoot, kLootTablesFile, report))

@@ -38,6 +38,8 @@ struct CoreDatabases {
 class CoreDataLoader {
   public:
     static constexpr const char* kItemsFile = "core/items.json";
+    // A second items file; its groups follow those of the first.
+    static constexpr const char* kBlessingItemsFile = "blessings/items.json";
     static constexpr const char* kEffectsFile = "core/effects.json";
     static constexpr const char* kLootTablesFile = "core/loot_tables.json";
     static constexpr const char* kEnemiesFile = "core/enemies.json";

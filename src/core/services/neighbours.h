@@ -93,6 +93,8 @@ class ISoundManager {
     // A dropped item landing and being picked up, at the item's world position.
     virtual void PlayItemDropSound(const Item&, engine::Vec3) {}
     virtual void PlayItemPickupSound(const Item&, engine::Vec3) {}
+    // A blessing placed on the board, at the player's world position.
+    virtual void PlayBlessingAcquireSound(engine::Vec3) {}
 };
 
 // ---- presentation
@@ -220,6 +222,11 @@ class IAnalyticsEventManager {
     virtual void LogLobbyEnter(bool isTutorialCompleted, std::optional<double> timeTitleToLobbySec,
                                std::optional<double> firebaseInitMs,
                                std::optional<double> cloudsaveSyncMs) = 0;
+    // A blessing placement was confirmed; isObtained is false when the blessing was left off
+    // the board. The name and id are absent when the copy has no asset.
+    virtual void LogShrineBlessingObtained(bool /*isObtained*/,
+                                           std::optional<std::string> /*blessingName*/,
+                                           std::optional<int> /*blessingId*/) {}
 };
 
 // ---- world: chapter, stage and rooms

@@ -39,6 +39,7 @@ class PlayerLobbyBootTest : public ::testing::Test {
         RegisterCoreComponents(factory);
         RegisterWorldComponents(factory);
         RegisterCombatComponents(factory);
+        engine::testing::RegisterStandInBlessingsComponents(factory);
         engine::testing::RegisterStandInItemKinds();
         struct CameraControllerStandIn : engine::Component, ICameraController {
             void FallowStart() override {}

@@ -179,6 +179,7 @@ class ScriptedBossFightTest : public EnemyTest {
         engine::Application::SetContentRoot(TESSERA_DATA_DIR);
         PrefabLibrary& prefabs = PrefabLibrary::Current();
         RegisterCombatComponents(prefabs.factory());
+        engine::testing::RegisterStandInBlessingsComponents(prefabs.factory());
         RegisterWorldComponents(prefabs.factory());
         engine::testing::RegisterStandInItemKinds();
         prefabs.LoadFolder(TESSERA_DATA_DIR, "core/templates");

@@ -27,6 +27,7 @@ class ShippedExitsTest : public enemy_testing::EnemyTest {
         InstallExitCharacterHooks();
         PrefabLibrary& prefabs = PrefabLibrary::Current();
         RegisterCombatComponents(prefabs.factory());
+        engine::testing::RegisterStandInBlessingsComponents(prefabs.factory());
         RegisterWorldComponents(prefabs.factory());
         engine::testing::RegisterStandInItemKinds();
         prefabs.LoadFolder(TESSERA_DATA_DIR, "core/templates");

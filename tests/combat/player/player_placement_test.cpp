@@ -20,6 +20,7 @@
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "tests/support/frame_stepping.h"
+#include "tests/support/item_kind_stand_ins.h"
 #include "tests/support/scene_stand_ins.h"
 #include "tests/support/temp_folder.h"
 #include "world/chapter/linear_chapter_manager.h"
@@ -57,6 +58,7 @@ class PlayerPlacementTest : public ::testing::Test {
         RegisterCoreComponents(factory);
         RegisterWorldComponents(factory);
         RegisterCombatComponents(factory);
+        engine::testing::RegisterStandInBlessingsComponents(factory);
         struct CameraControllerStandIn : engine::Component, ICameraController {
             void FallowStart() override {}
         };

@@ -25,10 +25,11 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
         }
     };
     factory.Register<CameraControllerStandIn>("CameraController");
-    for (const char* name : {"WorldContentLoader", "GridRepository", "TileResolver",
-                             "StageGenerator", "LinearChapterManager", "PlayerPlacement",
-                             "OnScreenPad", "ItemManager", "TransitionCanvasManager", "ResultUI",
-                             "StageMapUI", "PopupCanvasManager", "ConfirmPopupUI"})
+    for (const char* name :
+         {"WorldContentLoader", "GridRepository", "TileResolver", "StageGenerator",
+          "LinearChapterManager", "PlayerPlacement", "OnScreenPad", "ItemManager",
+          "TransitionCanvasManager", "ResultUI", "StageMapUI", "PopupCanvasManager",
+          "ConfirmPopupUI", "BlessManager", "BingoManager"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }

@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/util/log.h"
+#include "tests/support/item_kind_stand_ins.h"
 #include "tests/support/temp_folder.h"
 #include "world/exits/portal.h"
 #include "world/features/grid_feature.h"
@@ -47,6 +48,7 @@ class LobbyBootTest : public ::testing::Test {
         factory.Register<CombatStandIn>("CombatContentLoader");
         factory.Register<CombatStandIn>("PlayerPlacement");
         factory.Register<PresentationStandIn>("ItemManager");
+        engine::testing::RegisterStandInBlessingsComponents(factory);
         // The boss room draws its boss from the combat templates.
         runtime.Service<PrefabLibrary>().Add(
             engine::ObjectTemplate("Enemy_KingSlime", [](engine::GameObject&) {}));

@@ -1,0 +1,39 @@
+#include "blessings/bless/bless_buff.h"
+
+#include <charconv>
+
+#include "blessings/bless/bless_instance.h"
+#include "blessings/effects/active_buff_effect.h"
+#include "combat/conditions/condition_handler.h"
+#include "combat/player/player.h"
+
+std::shared_ptr<IActiveBuffEffect> BlessBuff::EnterEffect(
+    Player&, const std::shared_ptr<BlessInstance>&) const {
+    return nullptr;
+}
+
+void BlessBuff::ExitEffect(Player& player, BlessInstance& instance) const {
+    if (ConditionHandler* conditions = player.conditionHandler())
+        conditions->RemoveEffectsByOwner(&instance);
+}
+
+std::string ShortFloat(float value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (error != std::errc()) return "0";
+    return std::string(buffer, end);
+}
+
+std::string BlessBuff::FormatGradeValues(const std::vector<float>& values, int currentGrade,
+                                         std::string_view styleTag) {
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += " / ";
+        std::string value = ShortFloat(values[i]);
+        if (static_cast<int>(i) == currentGrade)
+            text += "<" + std::string(styleTag) + ">" + value + "</" + std::string(styleTag) + ">";
+        else
+            text += value;
+    }
+    return text;
+}

@@ -1,0 +1,141 @@
+#include "blessings/bless/bless_buff_kinds.h"
+
+#include <algorithm>
+
+#include "blessings/bless/stat_only_buff.h"
+#include "blessings/effects/effect_buffs.h"
+#include "combat/conditions/condition_data.h"
+#include "core/data/record_reader.h"
+
+namespace {
+
+using Tags = std::vector<BlessTag>;
+constexpr BlessTag P = BlessTag::Power;
+constexpr BlessTag T = BlessTag::Time;
+constexpr BlessTag C = BlessTag::Chance;
+constexpr BlessTag S = BlessTag::Scale;
+
+std::function<std::shared_ptr<BlessBuff>()> StatOnly(StatOnlyBuff::Variant variant,
+                                                     bool fork = false) {
+    return [variant, fork] {
+        auto buff = std::make_shared<StatOnlyBuff>();
+        buff->variant = variant;
+        buff->exitRemovesModifiersOnly = fork;
+        return buff;
+    };
+}
+
+// Kinds whose live effect comes later: they load, roll their tags and enter nothing yet.
+std::function<std::shared_ptr<BlessBuff>()> Later() {
+    return [] { return std::make_shared<BlessBuff>(); };
+}
+
+template <class E>
+std::function<std::shared_ptr<BlessBuff>()> Creates() {
+    return [] { return std::make_shared<EffectBuff<E>>(); };
+}
+
+std::vector<BlessBuffKind> BuildKinds() {
+    using V = StatOnlyBuff::Variant;
+    std::vector<BlessBuffKind> kinds = {
+        {"BlindersBuff", Creates<ActiveBlindersEffect>(), Tags{P, S}},
+        {"BloodPackBuff", Later(), Tags{C}},
+        {"BlueNovaBuff", Later(), Tags{P, C}},
+        {"BoomerangBuff", Later(), Tags{P, C}},
+        {"BoundHeartBuff", Later(), Tags{P, S}},
+        {"BrokenHourglassBuff", Creates<ActiveBrokenHourglassEffect>(), Tags{P, T}},
+        {"BuckshotBuff", Creates<ActiveBuckShotEffect>(), Tags{}},
+        {"ContinuousChargingBuff", Creates<ActiveContinuousChargingEffect>(), Tags{T}},
+        {"DecimalSystemBuff", Creates<ActiveDecimalSystemEffect>(), Tags{S}},
+        {"DokkaebiClubBuff", StatOnly(V::Plain), Tags{}},
+        {"DoubleAxeBuff", StatOnly(V::Plain), Tags{}},
+        {"DoubleSlingshotBuff", Later(), Tags{C}},
+        {"ExplosiveMushroomBuff", Later(), Tags{P, C}},
+        {"ForkBuff", StatOnly(V::Logged, true), Tags{}},
+        {"GlassShardBuff", StatOnly(V::Announced), Tags{}},
+        {"GlassTomeBuff", Creates<ActiveGlassTomeEffect>(), Tags{C}},
+        {"HandAxeBuff", Later(), Tags{P}},
+        {"HolyWaterBuff", Creates<ActiveHolyWaterEffect>(), Tags{P}},
+        {"HuntersInstinctBuff", Creates<ActiveHuntersInstinctEffect>(), Tags{S}},
+        {"IgnitionBuff", Later(), Tags{C}},
+        {"JavelinBuff", Later(), Tags{P, C}},
+        {"JokerBuff", Later(), Tags{}},
+        {"LaserBuff", Later(), Tags{P, T, S}},
+        {"LimitBreakBuff", Creates<ActiveLimitBreakEffect>(), Tags{T, C}},
+        {"LongSwordBuff", StatOnly(V::Logged), Tags{}},
+        {"NovaBuff", Later(), Tags{P, C}},
+        {"PhantomSwordBuff", Later(), Tags{P, C}},
+        {"RedHeartBuff", StatOnly(V::Logged), Tags{}},
+        {"ShamanCharmBuff", Later(), Tags{}},
+        {"ShieldBuff", StatOnly(V::Logged), Tags{}},
+        {"SlimeNeutralizerBuff", Creates<ActiveSlimeNeutralizerEffect>(), Tags{}},
+        {"SpeedShoesBuff", StatOnly(V::Logged), Tags{}},
+        {"SpoonBuff", Creates<ActiveSpoonEffect>(), Tags{P}},
+        {"StarDustBuff", Later(), Tags{T}},
+        {"TheLastLeafBuff", Creates<ActiveTheLastLeafEffect>(), Tags{P}},
+        {"ThickMeatBuff", StatOnly(V::Logged), Tags{}},
+        {"ThumbsUpBuff", Creates<ActiveTumbsUpEffect>(), Tags{}},
+        {"ThunderboltBuff", Later(), Tags{P, T}},
+        {"VampiricFangsBuff", Later(), Tags{S}},
+    };
+    return kinds;
+}
+
+}  // namespace
+
+const std::vector<BlessBuffKind>& BlessBuffKinds() {
+    static const std::vector<BlessBuffKind> kinds = BuildKinds();
+    return kinds;
+}
+
+const BlessBuffKind* FindBlessBuffKind(std::string_view name) {
+    for (const BlessBuffKind& kind : BlessBuffKinds())
+        if (kind.name == name) return &kind;
+    return nullptr;
+}
+
+std::shared_ptr<const BlessBuff> ReadBlessBuff(const engine::Json& json, RecordReader& owner,
+                                               const PrefabLibrary& prefabs) {
+    RecordReader record(json, owner.source(), owner.path() + ".buff", owner.report(), "kind");
+    if (!record.IsObject()) return nullptr;
+    std::string kindName;
+    if (!record.Read("kind", kindName, RecordReader::Required)) return nullptr;
+    const BlessBuffKind* kind = FindBlessBuffKind(kindName);
+    if (!kind) {
+        record.FieldError("kind", "unknown buff kind '" + kindName + "'");
+        return nullptr;
+    }
+    std::shared_ptr<BlessBuff> buff = kind->make();
+    buff->kind = kindName;
+    if (const engine::Json* list = record.Array("possibleConditions", RecordReader::Required)) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            const engine::Json& entry = (*list)[i];
+            RecordReader condition(entry, record.source(),
+                                   record.path() + ".possibleConditions[" + std::to_string(i) + "]",
+                                   record.report());
+            if (!condition.IsObject()) continue;
+            auto data = std::make_shared<ConditionData>();
+            condition.Read("name", data->name);
+            if (!condition.ReadEnum("possibleTag", data->possibleTag, RecordReader::Required))
+                continue;
+            condition.ReadEnum("behaviorType", data->behaviorType);
+            data->ReadFields(condition, entry, prefabs);
+            if (data->valuesByGrade.size() < 4)
+                condition.FieldWarning("valuesByGrade",
+                                       "fewer than 4 grades: a slot lies on up to three lines");
+            condition.WarnUnreadFields();
+            buff->possibleConditions.push_back(std::move(data));
+        }
+    }
+    for (BlessTag tag : kind->tagsRead) {
+        bool listed =
+            std::any_of(buff->possibleConditions.begin(), buff->possibleConditions.end(),
+                        [tag](const auto& condition) { return condition->possibleTag == tag; });
+        if (!listed)
+            record.FieldWarning("possibleConditions", "no " + EnumName(tag) +
+                                                          " condition, yet the " + kindName +
+                                                          " effect reads its value");
+    }
+    record.WarnUnreadFields();
+    return buff;
+}
