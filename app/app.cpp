@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/autoplay_bot.h"
+#include "app/blessing_placements.h"
 #include "app/demo_scene.h"
 #include "app/floor_moves.h"
 #include "app/loot_command.h"
@@ -242,6 +243,16 @@ int RunApp(const AppOptions& options) {
         runtime.LoadScene(firstScene);
         std::optional<RunTally> tally(std::in_place, runtime);
         std::optional<FloorMoves> floorMoves;
+        std::optional<BlessingPlacements> blessingPlacements;
+        if (!options.blessings.empty()) {
+            if (firstScene == kGameSceneName)
+                blessingPlacements.emplace(runtime, options.blessings);
+            else
+                engine::Log::Warning(
+                    "[App] --blessings places onto the game scene's board; "
+                    "ignored in '",
+                    firstScene, "'");
+        }
         if (options.floor) {
             if (firstScene == kGameSceneName)
                 floorMoves.emplace(runtime, *options.floor);
@@ -297,6 +308,7 @@ int RunApp(const AppOptions& options) {
         int botSkills = bot ? bot->skills() : 0;
         bot.reset();
         floorMoves.reset();
+        blessingPlacements.reset();
         tally.reset();
         // The quit flush reaches the backend, so the backend outlives the shutdown.
         runtime.Shutdown();

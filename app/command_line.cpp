@@ -43,6 +43,8 @@ std::string UsageText() {
            "                      floor and room, and the run's fights as JSON\n"
            "  --floor N           after boot, take the next-floor move N times (the lobby is 0)\n"
            "  --scene NAME        open the named scene instead of the game (for designers)\n"
+           "  --blessings LIST    at player 0's first spawn, confirm blessings onto board slots:\n"
+           "                      comma-separated <item id>[:<tag>]@<slot>, e.g. 1001:Power@0\n"
            "  --help              show this text\n";
 }
 
@@ -82,6 +84,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--summary-json") {
             if (!value(v)) return fail("--summary-json needs a file");
             o.summaryJson = v;
+        } else if (arg == "--blessings") {
+            if (!value(v)) return fail("--blessings needs a list such as 1001:Power@0,1002@1");
+            ParsedBlessingList list = ParseBlessingList(v);
+            if (!list.error.empty()) return fail(list.error);
+            o.blessings = std::move(list.entries);
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--frames") {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/blessing_list.h"
+
 namespace tessera {
 
 // What the player or a script asked of one start of the program.
@@ -23,6 +25,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> summaryJson;
     // After boot, this many moves to the next floor, one after the other (game scene only).
     std::optional<int> floor;
+    // Developer option: blessings confirmed onto board slots at player 0's first spawn.
+    std::vector<BlessingPlacementEntry> blessings;
     // A bot plays through the input actions (headless only).
     bool autoplay = false;
     bool help = false;

@@ -2,11 +2,15 @@
 
 #include "app/current_room.h"
 #include "app/run_tally.h"
+#include "blessings/bless/bingo_manager.h"
+#include "blessings/bless/bless_instance.h"
+#include "blessings/bless/player_blesses.h"
 #include "combat/attacks/attack_data.h"
 #include "combat/attacks/attack_instance.h"
 #include "combat/attacks/attack_system.h"
 #include "combat/health/health_system.h"
 #include "combat/player/player.h"
+#include "combat/stats/attribute_system.h"
 #include "core/data/enum_names.h"
 #include "core/data/player_type.h"
 #include "core/flow/game_manager.h"
@@ -91,6 +95,46 @@ engine::Json DescribeInventory() {
     return out;
 }
 
+// Player 0's blessings in acquisition order: id, tags, grade per tag, counter, and the board
+// slots that show it (a second copy of an id stands on two).
+engine::Json DescribeBlessings(Player* player) {
+    PlayerBlesses* holder = player ? player->gameObject().GetComponent<PlayerBlesses>() : nullptr;
+    if (!holder) return nullptr;
+    BingoManager* bingo = BingoManager::TryGetInstance();
+    engine::Json out = engine::Json::array();
+    for (const PlayerBlesses::Held& held : holder->MyArtifacts()) {
+        const BlessInstance& copy = *held.instance;
+        engine::Json tags = engine::Json::array();
+        engine::Json grades = engine::Json::object();
+        for (BlessTag tag : copy.ActiveTags()) {
+            tags.push_back(EnumName(tag));
+            grades[EnumName(tag)] = copy.GetGradeForTag(tag);
+        }
+        engine::Json slots = engine::Json::array();
+        if (bingo) {
+            const std::vector<int>& ids = bingo->BoardIds();
+            for (size_t slot = 0; slot < ids.size(); ++slot)
+                if (ids[slot] == held.itemID) slots.push_back(slot);
+        }
+        out.push_back(engine::Json{{"id", held.itemID},
+                                   {"tags", std::move(tags)},
+                                   {"grades", std::move(grades)},
+                                   {"customStateValue", copy.customStateValue()},
+                                   {"slots", std::move(slots)}});
+    }
+    return out;
+}
+
+// Player 0's ten final stats by name.
+engine::Json DescribeStats(Player* player) {
+    AttributeSystem* stats = player ? player->attributeSystem() : nullptr;
+    if (!stats) return nullptr;
+    engine::Json out = engine::Json::object();
+    for (const auto& [stat, name] : EnumNames<StatType>::entries)
+        out[std::string(name)] = stats->GetCalculateStat(stat);
+    return out;
+}
+
 }  // namespace
 
 engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const std::string& scene,
@@ -112,6 +156,8 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     out["deepestFloor"] = tally ? tally->deepestFloor() : 0;
     out["defeats"] = tally ? tally->defeats() : 0;
     out["inventory"] = DescribeInventory();
+    out["blessings"] = DescribeBlessings(player);
+    out["stats"] = DescribeStats(player);
     return out;
 }
 

@@ -314,5 +314,36 @@ TEST(HeadlessRunTest, ABadFloorIsACommandLineError) {
     }
 }
 
+// Four stat blessings that complete row 0 with Power: each at grade 1, and player 0's stats
+// as their buffs give them at that grade. Only these two members are compared, as the summary
+// gains others.
+TEST(HeadlessRunTest, BlessingsCompletingARowShowTheirGradesAndStats) {
+    ProgramRun run = Headless(1, {"--seconds", "1", "--blessings",
+                                  "1001:Power@0,1002:Power@1,1003:Power@2,1009:Power@3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto golden = engine::ParseJson(engine::testing::ReadFileBytes(
+        std::filesystem::path(TESSERA_FIXTURES_DIR) / "blessings" / "row0_summary.json"));
+    ASSERT_TRUE(golden);
+    ASSERT_TRUE(run.summary.is_object());
+    EXPECT_EQ(run.summary["blessings"], golden.value()["blessings"]);
+    EXPECT_EQ(run.summary["stats"], golden.value()["stats"]);
+    for (const auto& bless : run.summary["blessings"])
+        EXPECT_EQ(bless["grades"]["Power"], 1);
+}
+
+TEST(HeadlessRunTest, AMalformedBlessingListIsRefusedWithItsEntry) {
+    struct Case {
+        const char* list;
+        const char* message;
+    };
+    for (const Case& c : {Case{"1001@16", "'1001@16': the slot"},
+                          {"1001:Might@0", "unknown tag"},
+                          {"1001", "expected <item id>"}}) {
+        ProgramRun run = Headless(1, {"--frames", "1", "--blessings", c.list});
+        EXPECT_EQ(run.exitCode, 2) << c.list;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace
 }  // namespace tessera
