@@ -28,7 +28,7 @@ class BlessManager : public Singleton<BlessManager>, public IBlessManager {
     // still shows its id; with its last slot it leaves the holder and the mirror's records.
     void ConfirmBlessingPlacement(Player& player, const std::shared_ptr<BlessInstance>& newBless,
                                   BlessInstance* removedBless, const BlessBoard& finalBoardState);
-    bool IsBlessingGloballyAcquired(int blessingID) const;
+    bool IsBlessingGloballyAcquired(int blessingID) const override;
     void MarkBlessingAsGloballyAcquired(int blessingID);
     void CleanUpRunData() override;
     void ClearAllPlayersArtifacts();

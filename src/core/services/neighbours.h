@@ -50,6 +50,8 @@ class IBlessManager {
     virtual void CleanUpRunData() = 0;
     // The player's held blessings are cleared (PlayerBlesses::ClearAllArtifacts(true)).
     virtual void ClearAllArtifacts(Player& player) = 0;
+    // A unique blessing already acquired in this run; the altar skips it when it draws.
+    virtual bool IsBlessingGloballyAcquired(int /*blessingID*/) const { return false; }
 };
 
 class IBingoManager {
