@@ -4,6 +4,7 @@
 #include "blessings/bless/bless.h"
 #include "blessings/bless/bless_instance.h"
 #include "blessings/bless/player_blesses.h"
+#include "combat/conditions/condition_handler.h"
 #include "combat/player/player.h"
 #include "core/data/data_manager.h"
 #include "core/data/effect.h"
@@ -123,7 +124,14 @@ void BlessManager::ClearAllArtifacts(Player& player) {
 
 void BlessManager::LoadFromRuntime(Player& player) {
     PlayerBlesses* holder = HolderOf(player);
-    if (holder) holder->SetMyArtifacts({});
+    if (holder) {
+        // The copies about to be replaced may still own conditions on a player object that
+        // outlived a respawn; the rebuild that follows removes only those of the new copies.
+        if (ConditionHandler* conditions = player.conditionHandler())
+            for (const PlayerBlesses::Held& held : holder->MyArtifacts())
+                conditions->RemoveEffectsByOwner(held.instance.get());
+        holder->SetMyArtifacts({});
+    }
     acquiredUniqueIDs_.clear();
     SaveLoadDataManager* save = SaveLoadDataManager::TryGetInstance();
     if (!save || save->Runtime().blessings.empty()) return;

@@ -172,3 +172,20 @@ TEST_F(BlessBoardTest, UniqueBlessingsAreRefusedForTheRestOfTheRunAndAfterAReloa
 }
 
 }  // namespace
+
+namespace {
+
+// A spawn on a player object that still holds its blessings (the flow's order: effects
+// initialized, board registered, copies restored, board loaded) leaves one modifier each.
+TEST_F(BlessBoardTest, ASpawnOnAHolderThatStillHoldsItsBlessingsLeavesOneModifierEach) {
+    auto kept = Fill({{0, BlessTag::Power}});  // kept alive, as a popup or view may keep it
+    ASSERT_EQ(ModifiersOn(StatType::Attack).size(), 1u);
+    blesses.Initialize(*player);
+    bingo.Initialize(*player);
+    blesses.LoadFromRuntime(*player);
+    bingo.LoadFromRuntime(*player);
+    EXPECT_EQ(ModifiersOn(StatType::Attack).size(), 1u);
+    EXPECT_EQ(player->conditionHandler()->activeEffects().size(), 1u);
+}
+
+}  // namespace
