@@ -189,3 +189,19 @@ TEST_F(BlessBoardTest, ASpawnOnAHolderThatStillHoldsItsBlessingsLeavesOneModifie
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlessBoardTest, TheHolderGivesTheSaveOneRecordPerHeldBlessingInAcquisitionOrder) {
+    auto copies = Fill({{3, BlessTag::Scale}, {0, BlessTag::Chance}});
+    copies[1]->SetCustomStateValue(4);
+    std::vector<BlessSaveData> records = holder->HeldBlessingsForSave();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], (BlessSaveData{103, 0, {BlessTag::Scale}, 0}));
+    EXPECT_EQ(records[1], (BlessSaveData{100, 0, {BlessTag::Chance}, 4}));
+    // The mirror's records hold the same.
+    ASSERT_EQ(save.Runtime().blessings.size(), 2u);
+    EXPECT_EQ(*save.Runtime().blessings[1], records[1]);
+}
+
+}  // namespace
