@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/autoplay_bot.h"
+#include "app/content_check.h"
 #include "app/demo_scene.h"
 #include "app/floor_moves.h"
 #include "app/run_paths.h"
@@ -78,21 +79,21 @@ std::filesystem::path ContentRoot() {
 }
 
 // The action maps every scene reads its input from.
-void LoadInputActions(engine::Runtime& runtime) {
+void LoadInputActions(engine::Runtime& runtime, engine::ContentReport& report) {
     std::filesystem::path file =
         engine::Application::contentRoot() / "engine" / "input_actions.json";
-    auto actions = engine::InputActionSet::Load(file);
+    auto actions = engine::InputActionSet::Load(file, &report);
     if (!actions) {
-        engine::Log::Error("[App] ", actions.error().message);
+        report.AddErrorLines(actions.error());
         return;
     }
     actions.value().MoveInto(runtime.Service<engine::InputSystem>());
 }
 
 // The procedural looks every scene's sprites draw in.
-void LoadSpriteLooks(engine::Runtime& runtime) {
+void LoadSpriteLooks(engine::Runtime& runtime, engine::ContentReport& report) {
     if (auto loaded = runtime.Service<engine::SpriteDrawSystem>().LoadShippedLooks(); !loaded)
-        engine::Log::Error("[App] ", loaded.error().message, "; sprites draw as placeholders");
+        report.AddErrorLines(loaded.error());
 }
 
 std::optional<std::string> FindSceneIgnoringCase(const engine::Runtime& runtime,
@@ -200,8 +201,11 @@ int RunApp(const AppOptions& options) {
     int exitCode = 0;
     {
         engine::Runtime runtime(*platform);
-        LoadInputActions(runtime);
-        LoadSpriteLooks(runtime);
+        // Every shipped content file is read before the run, and any error stops the start
+        // with all the problems found: broken content must not give a run that looks fine.
+        engine::ContentReport content;
+        LoadInputActions(runtime, content);
+        LoadSpriteLooks(runtime, content);
         RegisterTitleScene(runtime);
         RegisterDemoScene(runtime);
         engine::ComponentFactory& components = runtime.Service<PrefabLibrary>().factory();
@@ -210,7 +214,10 @@ int RunApp(const AppOptions& options) {
         RegisterCombatComponents(components);
         RegisterBlessingsComponents(components);
         RegisterPresentationComponents(components);
-        if (!RegisterGameScene(runtime)) return 2;
+        // A scene file that does not load is an error of the report, as any content's.
+        RegisterGameScene(runtime, content);
+        CheckContent(runtime, engine::Application::contentRoot(), content);
+        if (RefuseBrokenContent(content, engine::Application::contentRoot())) return 2;
         std::string firstScene = kGameSceneName;
         if (options.scene) {
             auto found = FindSceneIgnoringCase(runtime, *options.scene);

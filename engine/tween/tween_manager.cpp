@@ -35,7 +35,7 @@ void TweenManager::Advance(float deltaTime, float unscaledDeltaTime) {
         if (!t->IsActive() || t->nested_ || t->createdFrame_ >= frame) continue;
         // Held for the call: a callback may drop every other reference to it.
         std::shared_ptr<Tween> keep = tweens_[i];
-        keep->Advance(keep->unscaled_ ? unscaledDeltaTime : deltaTime);
+        keep->Advance(double(keep->unscaled_ ? unscaledDeltaTime : deltaTime));
     }
     passDepth_ -= 1;
     Compact();
