@@ -15,6 +15,7 @@
 #include "app/autoplay_bot.h"
 #include "app/demo_scene.h"
 #include "app/floor_moves.h"
+#include "app/loot_command.h"
 #include "app/run_paths.h"
 #include "app/run_summary.h"
 #include "app/run_tally.h"
@@ -145,6 +146,11 @@ int RunApp(const AppOptions& options) {
     if (options.command == "catalog") {
         engine::Application::SetContentRoot(ContentRoot());
         return PrintCatalog(*options.seed);
+    }
+    if (options.command == "loot") {
+        engine::Application::SetContentRoot(ContentRoot());
+        return PrintLootDraws(engine::Application::contentRoot(), options.lootTable, *options.rolls,
+                              *options.seed, std::cout, std::cerr);
     }
     // The whole run counts, loading and saving included: it is what a bot's hour costs.
     const auto wallStart = std::chrono::steady_clock::now();
