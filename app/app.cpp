@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "app/content_check.h"
 #include "app/demo_scene.h"
 #include "app/floor_moves.h"
+#include "app/loot_command.h"
 #include "app/run_paths.h"
 #include "app/run_summary.h"
 #include "app/run_tally.h"
@@ -42,6 +44,7 @@
 #include "engine/util/atomic_file.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
+#include "engine/util/scratch_folder.h"
 #include "engine/util/text.h"
 #include "presentation/presentation_components.h"
 #include "server/game_server.h"
@@ -145,6 +148,13 @@ int RunApp(const AppOptions& options) {
         engine::Application::SetContentRoot(ContentRoot());
         return PrintCatalog(*options.seed);
     }
+    if (options.command == "loot") {
+        engine::Application::SetContentRoot(ContentRoot());
+        return PrintLootDraws(engine::Application::contentRoot(), options.lootTable, *options.rolls,
+                              *options.seed, std::cout, std::cerr);
+    }
+    // The whole run counts, loading and saving included: it is what a bot's hour costs.
+    const auto wallStart = std::chrono::steady_clock::now();
     // Before anything that can block or take long (opening the log, reading the replay,
     // loading content), so a signal in those first moments still ends through the quit path.
     engine::InstallQuitSignalHandlers();
@@ -196,11 +206,16 @@ int RunApp(const AppOptions& options) {
     std::filesystem::path dataDir = options.dataDir ? *options.dataDir
                                     : windowed      ? engine::DefaultDataFolderPath()
                                                     : scratch.path();
+    // The run's own folder goes at exit: its saves need no syncs to survive a power loss.
+    std::optional<engine::ScratchFolderMark> scratchMark;
+    if (!options.dataDir && !windowed) scratchMark.emplace(scratch.path());
     engine::Application::Configure(dataDir);
 
     int exitCode = 0;
     {
         engine::Runtime runtime(*platform);
+        // Nobody looks at a headless run: only a requested screenshot draws its frame.
+        runtime.SetDrawFrames(windowed);
         // Every shipped content file is read before the run, and any error stops the start
         // with all the problems found: broken content must not give a run that looks fine.
         engine::ContentReport content;
@@ -294,6 +309,16 @@ int RunApp(const AppOptions& options) {
                 exitCode = 1;
             }
         }
+        // What the run spent on pictures; the recording renderer is there unless a
+        // screenshot asked for pixels.
+        int drawnFrames = -1;
+        std::string drawCalls;
+        if (!windowed) {
+            auto& null = static_cast<engine::NullPlatform&>(*platform);
+            drawnFrames = null.PresentedFrames();
+            if (const engine::RecordingRenderer* recording = null.Recording())
+                drawCalls = ", draw calls: " + std::to_string(recording->TotalCalls());
+        }
         int botTaps = bot ? bot->taps() : -1;
         int botSkills = bot ? bot->skills() : 0;
         bot.reset();
@@ -312,6 +337,15 @@ int RunApp(const AppOptions& options) {
             if (botTaps >= 0)
                 std::printf("tessera: autoplay made %d taps (%d held for the skill)\n", botTaps,
                             botSkills);
+            std::fflush(stdout);
+            // On stderr, so the stdout lines stay the same from run to run.
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            const double game = engine::Time::unscaledTime();
+            std::fprintf(stderr,
+                         "tessera: %.2f s of game time in %.3f s of wall time, %.0fx real time, "
+                         "frames drawn: %d%s\n",
+                         game, wall, wall > 0 ? game / wall : 0.0, drawnFrames, drawCalls.c_str());
         }
     }
     engine::Application::Reset();

@@ -14,9 +14,11 @@
 #include "engine/platform/null/null_platform.h"
 #include "presentation/popups/popup_canvas_manager.h"
 #include "world/exits/portal.h"
+#include "world/features/chest.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_entity.h"
 #include "world/grid/grid_repository.h"
+#include "world/items/item_entity.h"
 #include "world/room/room_controller.h"
 #include "world/stage/room.h"
 #include "world/stage/stage_generator.h"
@@ -134,7 +136,11 @@ std::optional<AutoplayBot::Decision> AutoplayBot::Decide(Player& player, Grid& h
         if (auto decision = Fight(player, here, *room)) return decision;
         // No enemy within reach (all behind something): look around as in a quiet room.
     }
+    if (room)
+        if (auto decision = GoToItem(here, *room)) return decision;
     if (auto decision = MeetNeighbours(here)) return decision;
+    if (room)
+        if (auto decision = GoToChest(here, *room)) return decision;
     if (room && !room->elevators().empty()) {
         if (auto decision = GoToElevator(here, *room)) return decision;
         for (const ElevatorPortal* elevator : room->elevators())
@@ -195,6 +201,53 @@ std::optional<AutoplayBot::Decision> AutoplayBot::GoToElevator(Grid& here, RoomC
                                                      if (elevator->thisGrid() == &cell) return true;
                                                  return false;
                                              });
+    if (step == RoomSearch::kNoWay) return std::nullopt;
+    return Decision{kHeadings[size_t(step)].key, Intent::Walk};
+}
+
+std::optional<AutoplayBot::Decision> AutoplayBot::GoToItem(Grid& here, RoomController& room) {
+    GridRepository* cells = GridRepository::TryGetInstance();
+    if (!cells || !room.roomData) return std::nullopt;
+    // The cells of the room's landed items, gathered once for this decision.
+    itemCells_.clear();
+    for (GridCover* cover : room.gridCovers()) {
+        const auto* item = dynamic_cast<const ItemEntity*>(cover);
+        if (item && item->isCollectable() && item->thisGrid() && item->thisGrid() != &here)
+            itemCells_.push_back(item->thisGrid());
+    }
+    if (itemCells_.empty()) return std::nullopt;
+    const int step = search_.FirstStepToward(*cells, room.roomData->gridPosition,
+                                             {StageGenerator::ROOM_SIZE, StageGenerator::ROOM_SIZE},
+                                             here, [this](const Grid& cell) {
+                                                 for (const Grid* itemCell : itemCells_)
+                                                     if (itemCell == &cell) return true;
+                                                 return false;
+                                             });
+    if (step == RoomSearch::kNoWay) return std::nullopt;
+    return Decision{kHeadings[size_t(step)].key, Intent::Walk};
+}
+
+std::optional<AutoplayBot::Decision> AutoplayBot::GoToChest(Grid& here, RoomController& room) {
+    GridRepository* cells = GridRepository::TryGetInstance();
+    if (!cells || !room.roomData) return std::nullopt;
+    // The room's closed chests it has not tried yet; standing next to one, it taps it.
+    chestCells_.clear();
+    for (GridFeature* feature : room.gridFeatures()) {
+        const auto* chest = dynamic_cast<const Chest*>(feature);
+        const Grid* cell = chest ? chest->thisGrid() : nullptr;
+        if (cell && chest->controller() && !chest->controller()->IsOpened() &&
+            !talkedTo_.contains({cell->x(), cell->y()}))
+            chestCells_.push_back(cell);
+    }
+    if (chestCells_.empty()) return std::nullopt;
+    const int step = search_.FirstStepToward(
+        *cells, room.roomData->gridPosition, {StageGenerator::ROOM_SIZE, StageGenerator::ROOM_SIZE},
+        here, [this](const Grid& cell) {
+            for (const Grid* chest : chestCells_)
+                if (std::abs(chest->x() - cell.x()) + std::abs(chest->y() - cell.y()) == 1)
+                    return true;
+            return false;
+        });
     if (step == RoomSearch::kNoWay) return std::nullopt;
     return Decision{kHeadings[size_t(step)].key, Intent::Walk};
 }

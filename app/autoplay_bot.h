@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "app/room_search.h"
 #include "engine/core/object.h"
@@ -31,8 +32,10 @@ namespace tessera {
 //
 // In a fight it walks a shortest way to the nearest living enemy, taps toward an enemy next
 // to it (an attack), and holds the key for the charged skill whenever it is ready and an enemy
-// is within two cells. Once the room is cleared, or in a room without a fight, it talks to what
-// it meets once and walks to the room's elevator and steps in once it is open, which takes
+// is within two cells. Once the room is cleared, or in a room without a fight, it walks onto
+// the room's landed dropped items (which picks them up), talks to what it meets once, goes
+// to the side of each closed chest (and so taps it open with a key) and walks to the room's
+// elevator and steps in once it is open, which takes
 // it to the next floor (or stage); a room without one it wanders.
 //
 // Each decision is one press: a tap goes down for a few frames and comes up; a skill is held
@@ -82,7 +85,11 @@ class AutoplayBot {
     std::optional<Decision> Decide(Player& player, Grid& here);
     std::optional<Decision> Fight(Player& player, Grid& here, RoomController& room);
     std::optional<Decision> GoToElevator(Grid& here, RoomController& room);
+    // A walk toward the nearest landed item of the room it can reach, to pick it up.
+    std::optional<Decision> GoToItem(Grid& here, RoomController& room);
     std::optional<Decision> MeetNeighbours(Grid& here);
+    // A walk to the side of the nearest closed chest of the room it has not tapped yet.
+    std::optional<Decision> GoToChest(Grid& here, RoomController& room);
     std::optional<Decision> Wander(Grid& here);
     bool SkillReady(Player& player) const;
     // The living enemy standing on the cell (the main occupant of a character's cell that is
@@ -99,6 +106,8 @@ class AutoplayBot {
     // The cell entity of player 0 during a decision.
     const GridEntity* self_ = nullptr;
     RoomSearch search_;
+    std::vector<const Grid*> itemCells_;
+    std::vector<const Grid*> chestCells_;
 
     std::optional<engine::Key> held_;
     bool holdingSkill_ = false;

@@ -26,6 +26,9 @@ bool ParseSeconds(const std::string& text, double& out) {
 std::string UsageText() {
     return "usage: tessera [options]\n"
            "       tessera catalog --seed N   print the active chapter's stages for a seed\n"
+           "       tessera loot TABLE --rolls N --seed S\n"
+           "                      draw N times from a loot table (a LootTableID name) as its\n"
+           "                      droppers do; print each item id's count, then the empty rolls\n"
            "  (no options)        play in a window; without a display, a headless run\n"
            "  --headless          run without a window on a fixed 1/64 s step\n"
            "  --frames N          stop after N frames\n"
@@ -61,6 +64,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         std::string v;
         if (i == 0 && arg == "catalog") {
             o.command = arg;
+        } else if (i == 0 && arg == "loot") {
+            o.command = arg;
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+                return fail("loot needs a loot table name, e.g. loot Chest_Wooden_Normal");
+            o.lootTable = args[++i];
+        } else if (arg == "--rolls") {
+            int rolls = 0;
+            if (!value(v)) return fail("--rolls needs a number of rolls");
+            if (!ParseWhole(v, rolls) || rolls < 0)
+                return fail("--rolls expects a whole number of at least 0, got '" + v + "'");
+            o.rolls = rolls;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--headless") {
@@ -114,6 +128,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.command == "catalog" && !o.seed) return fail("catalog needs --seed N");
+    if (o.command == "loot" && (!o.rolls || !o.seed))
+        return fail("loot needs --rolls N and --seed S");
+    if (o.rolls && o.command != "loot") return fail("--rolls belongs to the loot command");
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
     if (o.replay && !o.headless) return fail("--replay drives headless runs; add --headless");
     if (o.autoplay && !o.headless) return fail("--autoplay drives headless runs; add --headless");

@@ -26,8 +26,12 @@ struct AppOptions {
     // A bot plays through the input actions (headless only).
     bool autoplay = false;
     bool help = false;
-    // A developer command instead of a run: "catalog" prints the stages a seed makes.
+    // A developer command instead of a run: "catalog" prints the stages a seed makes,
+    // "loot" the drops of a loot table.
     std::optional<std::string> command;
+    // For "loot": the table's LootTableID name and the number of rolls.
+    std::string lootTable;
+    std::optional<int> rolls;
 };
 
 struct ParsedCommandLine {

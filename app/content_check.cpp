@@ -5,6 +5,7 @@
 
 #include "combat/combat_content_loader.h"
 #include "core/data/core_data_loader.h"
+#include "core/data/item_kind_table.h"
 #include "core/data/prefab_library.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl/sdl_image_check.h"
@@ -90,7 +91,9 @@ void CheckContent(engine::Runtime& runtime, const fs::path& contentRoot,
     WorldContent& world = runtime.Service<WorldContent>();
     report.Append(world.EnsureLoaded(contentRoot, prefabs));
     DataLoadReport core;
-    CoreDataLoader(prefabs).Load(contentRoot, core);
+    CoreDataLoader loader(prefabs);
+    loader.RegisterItemKinds(ItemKindTable::Shared());
+    loader.Load(contentRoot, core);
     report.Append(core);
     CheckChapters(contentRoot, report);
     CheckTilesetImages(world, contentRoot, report);

@@ -10,6 +10,7 @@
 #include "core/data/enum_names.h"
 #include "core/data/player_type.h"
 #include "core/flow/game_manager.h"
+#include "core/save/save_load_data_manager.h"
 #include "world/chapter/linear_chapter_manager.h"
 #include "world/grid/grid.h"
 #include "world/room/room_controller.h"
@@ -74,6 +75,22 @@ void DescribeCurrentRoom(engine::Json& out, const GameManager* game) {
     out["aliveEnemies"] = room ? engine::Json(room->GetAliveEnemyCount()) : engine::Json(nullptr);
 }
 
+// The run inventory as the live run mirror holds it (null without a save manager).
+engine::Json DescribeInventory() {
+    SaveLoadDataManager* save = SaveLoadDataManager::TryGetInstance();
+    if (!save) return nullptr;
+    const SaveLoadDataManager::InventoryRuntime& inventory = save->Runtime().inventory;
+    engine::Json out = engine::Json::object();
+    out["gold"] = inventory.gold;
+    out["keys"] = inventory.keys;
+    out["pickaxes"] = inventory.pickaxes;
+    engine::Json stacks = engine::Json::array();
+    for (const auto& stack : inventory.items)
+        stacks.push_back(engine::Json{{"itemId", stack->itemId}, {"quantity", stack->quantity}});
+    out["stacks"] = std::move(stacks);
+    return out;
+}
+
 }  // namespace
 
 engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const std::string& scene,
@@ -94,6 +111,7 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     out["deepestStage"] = tally ? tally->deepestStage() : 0;
     out["deepestFloor"] = tally ? tally->deepestFloor() : 0;
     out["defeats"] = tally ? tally->defeats() : 0;
+    out["inventory"] = DescribeInventory();
     return out;
 }
 

@@ -15,7 +15,8 @@ class RunTally;
 // registered or last used); where the run stands (chapter seed, stage number as the
 // catalog command prints it, the room template of each of the stage's floors, the floor, the
 // current room's kind and its living enemies); and, from the tally, the fights won, the
-// enemies killed, the deepest stage and floor reached and the defeats. What the scene does not have
+// enemies killed, the deepest stage and floor reached and the defeats; and the run inventory
+// (gold, keys, pickaxes and the item stacks as {itemId, quantity}). What the scene does not have
 // is null (counts are 0 without a tally).
 engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const std::string& scene,
                          const RunTally* tally = nullptr);

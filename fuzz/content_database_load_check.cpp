@@ -16,6 +16,7 @@
 #include "core/data/core_data_loader.h"
 #include "core/data/data_load_report.h"
 #include "core/data/item_database.h"
+#include "core/data/item_kind_table.h"
 #include "core/data/prefab_library.h"
 #include "engine/anim/animator_controller_loader.h"
 #include "engine/core/runtime.h"
@@ -108,6 +109,7 @@ ContentDatabaseLoadCheck::ContentDatabaseLoadCheck(const std::filesystem::path& 
     for (const char* folder : kTemplateFolders)
         setup.Append(s.prefabs.LoadFolder(contentRoot, folder));
     s.core = std::make_unique<CoreDataLoader>(s.prefabs);
+    s.core->RegisterItemKinds(ItemKindTable::Shared());
     s.animators = LoadCharacterAnimators(contentRoot, setup);
     if (auto items = ReadContentDocument(contentRoot, CoreDataLoader::kItemsFile, setup))
         s.items = s.core->ReadItems(*items, CoreDataLoader::kItemsFile, setup);

@@ -8,6 +8,7 @@
 #include "combat/attacks/attack_components.h"
 #include "combat/character/animation_flag_receiver.h"
 #include "combat/character/character.h"
+#include "combat/character/item_character_hooks.h"
 #include "combat/character/parameter_refresh.h"
 #include "combat/character/sprite_2d_setup.h"
 #include "combat/combat_content_loader.h"
@@ -224,6 +225,7 @@ void RegisterPlayerComponents(engine::ComponentFactory& factory) {
 
 void RegisterCombatComponents(engine::ComponentFactory& factory) {
     InstallExitCharacterHooks();
+    InstallItemCharacterHooks();
     factory.Register<AttributeSystem>("AttributeSystem");
     factory.Register<HealthSystem>("HealthSystem");
     factory.Register<ConditionHandler>("ConditionHandler");

@@ -71,6 +71,31 @@ TEST(AppRunTest, AReplayDrivesTheRunAndABadReplayIsRefused) {
 namespace tessera {
 namespace {
 
+// A designer's look at a chest: the same seed prints the same lines, those of the fixture
+// (regenerate it with the same command when the shipped tables change on purpose).
+TEST(AppRunTest, TheLootCommandPrintsTheSameDrawsForTheSameSeed) {
+    auto parsed =
+        ParseCommandLine({"loot", "Chest_Wooden_Normal", "--rolls", "1000", "--seed", "7"});
+    ASSERT_EQ(parsed.error, "");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunApp(parsed.options), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    auto golden = engine::ReadFile(std::filesystem::path(TESSERA_FIXTURES_DIR) / "loot" /
+                                   "Chest_Wooden_Normal.rolls1000.seed7.txt");
+    ASSERT_TRUE(golden);
+    EXPECT_EQ(out, golden.value());
+
+    auto unknown = ParseCommandLine({"loot", "Chest_Of_Dreams", "--rolls", "1", "--seed", "7"});
+    ASSERT_EQ(unknown.error, "");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunApp(unknown.options), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind(
+                  "tessera: loot: unknown loot table 'Chest_Of_Dreams'; tables: Monster_Common", 0),
+              0u);
+}
+
 TEST(AppRunTest, TheCatalogCommandPrintsTheShippedChapterForASeed) {
     auto parsed = ParseCommandLine({"catalog", "--seed", "1"});
     ASSERT_EQ(parsed.error, "");

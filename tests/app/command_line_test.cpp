@@ -51,6 +51,13 @@ TEST(CommandLineTest, RejectsUnknownAndMalformedOptionsWithAReason) {
         {{"--floor", "1.5"}, "--floor expects a whole number of at least 0, got '1.5'"},
         {{"--headless", "--autoplay", "--replay", "a.replay"},
          "give --autoplay or --replay, not both"},
+        {{"loot"}, "loot needs a loot table name, e.g. loot Chest_Wooden_Normal"},
+        {{"loot", "--rolls", "3"}, "loot needs a loot table name, e.g. loot Chest_Wooden_Normal"},
+        {{"loot", "Monster_Common", "--seed", "1"}, "loot needs --rolls N and --seed S"},
+        {{"loot", "Monster_Common", "--rolls", "3"}, "loot needs --rolls N and --seed S"},
+        {{"loot", "Monster_Common", "--rolls", "-3", "--seed", "1"},
+         "--rolls expects a whole number of at least 0, got '-3'"},
+        {{"--rolls", "3"}, "--rolls belongs to the loot command"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error);

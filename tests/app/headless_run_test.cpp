@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <future>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -174,6 +178,56 @@ TEST(HeadlessRunTest, AutoplayWinsTheFightOnFloorOneAndTakesItsElevator) {
         ASSERT_TRUE(s["defeats"].is_number_integer()) << s.dump();
         ASSERT_TRUE(s["player"].is_object()) << s.dump();
     }
+}
+
+// The run inventory as the summary and the save file tell it equals the fresh run's (gold 0,
+// keys 3, pickaxes 100) with every logged change of the item manager applied in turn. Seed 8
+// breaks pots and opens a chest on the way (a key spent, coins picked up).
+TEST(HeadlessRunTest, AutoplaysInventoryIsTheFreshOnePlusEveryLoggedChange) {
+    engine::testing::TempFolder temp;
+    const std::filesystem::path data = temp / "data";
+    ProgramRun run = Headless(8, {"--autoplay", "--seconds", "90"}, data);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    std::map<std::string, int> counts{{"gold", 0}, {"keys", 3}, {"pickaxes", 100}};
+    std::map<int, int> stacks;
+    int spent = 0;
+    const std::regex currency(R"(\[ItemManager\] (gold|keys|pickaxes) ([+-]\d+) -> (\d+))");
+    const std::regex stack(R"(\[ItemManager\] item (\d+) ([+-]\d+) -> (\d+))");
+    std::istringstream lines(run.out + run.err);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, currency)) {
+            const int delta = std::stoi(m[2]);
+            counts[m[1]] += delta;
+            EXPECT_EQ(counts[m[1]], std::stoi(m[3])) << line;
+            if (delta < 0) spent -= delta;
+        } else if (std::regex_search(line, m, stack)) {
+            int& quantity = stacks[std::stoi(m[1])];
+            quantity = std::max(0, quantity + std::stoi(m[2]));
+            EXPECT_EQ(quantity, std::stoi(m[3])) << line;
+            if (quantity == 0) stacks.erase(std::stoi(m[1]));
+        }
+    }
+    EXPECT_GT(counts["gold"], 0) << "coins were picked up";
+    EXPECT_GE(spent, 1) << "a chest was opened with a key";
+
+    const engine::Json& inventory = run.summary["inventory"];
+    ASSERT_TRUE(inventory.is_object()) << run.summary.dump();
+    auto saved = engine::ParseJson(engine::testing::ReadFileBytes(data / "gameSave.json"));
+    ASSERT_TRUE(saved);
+    const engine::Json& file = saved.value()["inventory"];
+    for (const auto& [name, count] : counts) {
+        EXPECT_EQ(inventory[name], count) << name;
+        EXPECT_EQ(file[name], count) << name;
+    }
+    std::map<int, int> summaryStacks, fileStacks;
+    for (const engine::Json& entry : inventory["stacks"])
+        summaryStacks[int(entry["itemId"])] = int(entry["quantity"]);
+    for (const engine::Json& entry : file["items"])
+        fileStacks[int(entry["itemId"])] = int(entry["quantity"]);
+    EXPECT_EQ(summaryStacks, stacks);
+    EXPECT_EQ(fileStacks, stacks);
 }
 
 // Twenty minutes of play reach the first stage's boss floor whatever the defeats on the way.

@@ -15,6 +15,7 @@
 #include "combat/player/charge_bar.h"
 #include "combat/player/player_controller.h"
 #include "combat/player/player_placement.h"
+#include "combat/stats/attribute_system.h"
 #include "core/data/effect.h"
 #include "core/data/effect_category.h"
 #include "core/data/player_effect_type.h"
@@ -132,6 +133,7 @@ bool Player::PlayerInitializeFromRuntime(Grid* startGrid) {
     // Placed again on the cell it holds (a room entered anew): the cell is free for it.
     if (startGrid && startGrid == thisGrid()) GridClear();
     if (!Initialize(startGrid)) return false;
+    ApplyRunMaxHpRaise();
 
     HealthSystem* health = healthSystem();
     if (runInProgress && record && record->hp > 0) {
@@ -153,6 +155,19 @@ bool Player::PlayerInitializeFromRuntime(Grid* startGrid) {
     }
     SubscribeWriteBack();
     return true;
+}
+
+void Player::ApplyRunMaxHpRaise() {
+    AttributeSystem* stats = attributeSystem();
+    if (!stats) return;
+    const SaveLoadDataManager::PlayerRuntime* record = runtimeRef();
+    const int raise = record ? record->maxHpBonus : 0;
+    if (raise > 0)
+        stats->AddModifier(StatType::Hp,
+                           StatModifier(float(raise), ModifierType::Const, &runMaxHpRaise_));
+    else
+        stats->RemoveAllModifiersFromSource(&runMaxHpRaise_);
+    stats->ForceRecalculate();
 }
 
 void Player::SubscribeWriteBack() {

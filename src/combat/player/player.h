@@ -86,6 +86,9 @@ class Player : public Character, public ISpawnPointCharacter {
     // run (record hp above 0), else seeds them full and writes them back. False when the
     // cell cannot take it.
     bool PlayerInitializeFromRuntime(Grid* startGrid);
+    // Puts the run's raises of maximum health (the live mirror's maxHpBonus) on this
+    // character's stats under one source of its own, replacing what it put there before.
+    void ApplyRunMaxHpRaise();
     void NotifyEnergyChanged(int newEnergy);
     void UpdateRuntimeHealth(int newHp, int prevHp, int maxHp);
     void UpdateRuntimeShield(int newShield);
@@ -134,6 +137,10 @@ class Player : public Character, public ISpawnPointCharacter {
     bool LeaveCastingForSkill();
 
   private:
+    // The source of the run's max-health raise: one per character, so reapplying replaces.
+    struct RunMaxHpRaise {};
+    RunMaxHpRaise runMaxHpRaise_;
+
     void SubscribeWriteBack();
     void UnsubscribeWriteBack();
     void ShakeOnHit(DamageInfo info);

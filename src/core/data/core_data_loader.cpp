@@ -9,6 +9,7 @@
 #include "core/data/player_database.h"
 #include "core/data/prefab_library.h"
 #include "core/data/record_reader.h"
+#include "core/data/tag_color_mapping.h"
 #include "engine/util/read_file.h"
 #include "engine/util/text.h"
 
@@ -33,14 +34,16 @@ class FirstSeen {
 };
 
 // A weight must not be negative: a negative weight would let a roll fall through the table.
-void ReadWeight(RecordReader& reader, std::string_view key, float& weight) {
+// False (reported) for a negative one, which leaves `weight` as it was.
+bool ReadWeight(RecordReader& reader, std::string_view key, float& weight) {
     float read = weight;
-    if (!reader.Read(key, read)) return;
+    if (!reader.Read(key, read)) return true;
     if (read < 0) {
         reader.FieldError(key, "must not be negative");
-        return;
+        return false;
     }
     weight = read;
+    return true;
 }
 
 }  // namespace
@@ -51,6 +54,11 @@ CoreDataLoader::CoreDataLoader(const PrefabLibrary& prefabs) : prefabs_(prefabs)
 
 void CoreDataLoader::RegisterItemKind(std::string kind, ItemMaker make) {
     itemKinds_[std::move(kind)] = std::move(make);
+}
+
+void CoreDataLoader::RegisterItemKinds(const ItemKindTable& table) {
+    for (const auto& [kind, make] : table.kinds())
+        itemKinds_[kind] = make;
 }
 
 CoreDatabases CoreDataLoader::Load(const std::filesystem::path& contentRoot,
@@ -66,6 +74,8 @@ CoreDatabases CoreDataLoader::Load(const std::filesystem::path& contentRoot,
         out.enemies = ReadEnemies(*document, kEnemiesFile, report);
     if (auto document = ReadContentDocument(contentRoot, kPlayersFile, report))
         out.players = ReadPlayers(*document, kPlayersFile, report);
+    if (auto document = ReadContentDocument(contentRoot, kTagColorsFile, report))
+        out.tagColors = ReadTagColors(*document, kTagColorsFile, report);
     return out;
 }
 
@@ -77,41 +87,44 @@ std::shared_ptr<ItemDatabase> CoreDataLoader::ReadItems(const engine::Json& docu
     auto database = std::make_shared<ItemDatabase>();
     top.ReadTemplate("commonItemObjectPrefab", database->commonItemObjectPrefab, prefabs_);
     FirstSeen<int> ids;
-    if (const engine::Json* categories = top.Array("categories", RecordReader::Required)) {
-        for (size_t c = 0; c < categories->size(); ++c) {
-            std::string categoryPath = engine::IndexContentPath("categories", c);
-            RecordReader category((*categories)[c], source, categoryPath, report);
-            if (!category.IsObject()) continue;
-            ItemCategoryGroup group;
-            category.Read("name", group.name);
-            if (const engine::Json* items = category.Array("items", RecordReader::Required)) {
-                for (size_t i = 0; i < items->size(); ++i) {
-                    RecordReader record((*items)[i], source,
-                                        engine::IndexContentPath(categoryPath + ".items", i),
-                                        report);
-                    if (!record.IsObject()) continue;
-                    std::string kind = "Item";
-                    record.Read("kind", kind);
-                    auto maker = itemKinds_.find(kind);
-                    if (maker == itemKinds_.end()) {
-                        record.FieldError("kind", "unknown item kind " + engine::Quoted(kind));
-                        continue;
-                    }
-                    std::shared_ptr<Item> item = maker->second();
-                    if (!record.Read("itemID", item->itemID, RecordReader::Required)) continue;
-                    if (item->itemID == 0) {
-                        record.FieldError("itemID",
-                                          "0 means \"no item\"; give the item its own id");
-                        continue;
-                    }
-                    ids.Note(item->itemID, std::to_string(item->itemID), record, "itemID");
-                    item->ReadFields(record, prefabs_);
-                    record.WarnUnreadFields();
-                    group.items.push_back(std::move(item));
-                }
+    if (const engine::Json* groups = top.Array("categorizedItems", RecordReader::Required)) {
+        for (size_t c = 0; c < groups->size(); ++c) {
+            std::string groupPath = engine::IndexContentPath("categorizedItems", c);
+            RecordReader entry((*groups)[c], source, groupPath, report, "category");
+            if (!entry.IsObject()) {
+                database->categorizedItems.push_back(nullptr);
+                continue;
             }
-            category.WarnUnreadFields();
-            database->categories.push_back(std::move(group));
+            auto group = std::make_shared<ItemCategoryGroup>();
+            entry.ReadEnum("category", group->category, RecordReader::Required);
+            const engine::Json* items = entry.Array("items", RecordReader::Required);
+            for (size_t i = 0; items && i < items->size(); ++i) {
+                RecordReader record((*items)[i], source,
+                                    engine::IndexContentPath(groupPath + ".items", i), report);
+                if (!record.IsObject()) continue;
+                std::string kind = "Item";
+                record.Read("kind", kind);
+                auto maker = itemKinds_.find(kind);
+                if (maker == itemKinds_.end()) {
+                    record.FieldError("kind", "unknown item kind " + engine::Quoted(kind));
+                    continue;
+                }
+                std::shared_ptr<Item> item = maker->second();
+                if (!record.Read("itemID", item->itemID, RecordReader::Required)) continue;
+                if (item->itemID == 0) {
+                    record.FieldError("itemID", "0 means \"no item\"; give the item its own id");
+                    continue;
+                }
+                ids.Note(item->itemID, std::to_string(item->itemID), record, "itemID");
+                // An item belongs to its group's category unless its record says otherwise.
+                item->itemCategory = group->category;
+                item->ReadFields(record, prefabs_);
+                item->OnLoaded();
+                record.WarnUnreadFields();
+                group->items.push_back(std::move(item));
+            }
+            entry.WarnUnreadFields();
+            database->categorizedItems.push_back(items ? std::move(group) : nullptr);
         }
     }
     top.WarnUnreadFields();
@@ -176,40 +189,49 @@ std::shared_ptr<LootTableDatabase> CoreDataLoader::ReadLootTables(const engine::
             if (!record.ReadEnum("tableID", table->tableID, RecordReader::Required)) continue;
             ids.Note(table->tableID, EnumName(table->tableID), record, "tableID");
             ReadWeight(record, "emptyWeight", table->emptyWeight);
-            if (const engine::Json* drops = record.Array("drops")) {
+            if (const engine::Json* drops = record.Array("dropList")) {
                 for (size_t i = 0; i < drops->size(); ++i) {
                     RecordReader drop((*drops)[i], source,
-                                      engine::IndexContentPath(tablePath + ".drops", i), report,
+                                      engine::IndexContentPath(tablePath + ".dropList", i), report,
                                       "");
                     if (!drop.IsObject()) continue;
                     int itemID = 0;
                     if (!drop.Read("itemID", itemID, RecordReader::Required)) continue;
-                    LootDrop entry;
+                    LootTableEntry entry;
                     if (items) entry.item = items->GetSharedItemByID(itemID);
                     if (!entry.item) {
                         drop.FieldError("itemID", "unknown item id " + std::to_string(itemID));
                         continue;
                     }
-                    ReadWeight(drop, "weight", entry.weight);
+                    // A bad weight must not give the entry the default's large share: it is
+                    // kept in the list but never drawn.
+                    if (!ReadWeight(drop, "weight", entry.weight)) entry.weight = 0;
                     drop.WarnUnreadFields();
-                    table->drops.push_back(std::move(entry));
+                    table->dropList.push_back(std::move(entry));
                 }
             }
-            if (const engine::Json* counts = record.Array("dropCounts")) {
+            if (const engine::Json* counts = record.Array("dropCountTable")) {
                 for (size_t i = 0; i < counts->size(); ++i) {
                     RecordReader count((*counts)[i], source,
-                                       engine::IndexContentPath(tablePath + ".dropCounts", i),
+                                       engine::IndexContentPath(tablePath + ".dropCountTable", i),
                                        report, "");
                     if (!count.IsObject()) continue;
-                    LootDropCount entry;
-                    if (!count.Read("count", entry.count, RecordReader::Required)) continue;
-                    if (entry.count < 0) {
-                        count.FieldError("count", "must not be negative");
+                    DropCountEntry entry;
+                    count.Read("dropCount", entry.dropCount);
+                    if (entry.dropCount < 0) {
+                        count.FieldError("dropCount", "must not be negative");
                         continue;
                     }
-                    ReadWeight(count, "weight", entry.weight);
+                    int weight = entry.weight;
+                    if (count.Read("weight", weight)) {
+                        if (weight < 0) {
+                            count.FieldError("weight", "must not be negative");
+                            weight = 0;  // kept, never drawn
+                        }
+                        entry.weight = weight;
+                    }
                     count.WarnUnreadFields();
-                    table->dropCounts.push_back(entry);
+                    table->dropCountTable.push_back(entry);
                 }
             }
             record.WarnUnreadFields();

@@ -9,9 +9,11 @@
 
 #include "core/data/base_effect_database.h"
 #include "core/data/data_load_report.h"
+#include "core/data/item_kind_table.h"
 #include "engine/util/json_record.h"
 
 class Item;
+class TagColorMapping;
 class ItemDatabase;
 class LootTableDatabase;
 class EnemyDatabase;
@@ -25,6 +27,7 @@ struct CoreDatabases {
     std::shared_ptr<LootTableDatabase> lootTables;
     std::shared_ptr<EnemyDatabase> enemies;
     std::shared_ptr<PlayerDatabase> players;
+    std::shared_ptr<TagColorMapping> tagColors;
 };
 
 // Reads the core's content files (their layout is in docs/data-formats.md). Template names
@@ -39,13 +42,16 @@ class CoreDataLoader {
     static constexpr const char* kLootTablesFile = "core/loot_tables.json";
     static constexpr const char* kEnemiesFile = "core/enemies.json";
     static constexpr const char* kPlayersFile = "core/players.json";
+    static constexpr const char* kTagColorsFile = "core/tag_colors.json";
 
     explicit CoreDataLoader(const PrefabLibrary& prefabs);
 
     // Item records name their kind with "kind" (default "Item"); a layer whose items derive
     // from Item registers its kind here so its records are built as that type.
-    using ItemMaker = std::function<std::shared_ptr<Item>()>;
+    using ItemMaker = ItemKindTable::ItemMaker;
     void RegisterItemKind(std::string kind, ItemMaker make);
+    // Every kind of the table.
+    void RegisterItemKinds(const ItemKindTable& table);
 
     // Reads every file under `contentRoot`. A file that cannot be read or parsed is reported
     // and leaves its database unset.

@@ -1,10 +1,13 @@
 #include "core/data/data_manager.h"
 
+#include <algorithm>
+
 #include "core/data/core_data_loader.h"
 #include "core/data/enemy_database.h"
 #include "core/data/item_database.h"
 #include "core/data/loot_table_database.h"
 #include "core/data/player_database.h"
+#include "core/data/tag_color_mapping.h"
 #include "engine/util/log.h"
 
 void DataManager::DataCachingStart() {
@@ -49,16 +52,28 @@ BaseEffectDatabase* DataManager::GetEffectDB(EffectCategory category) const {
 DataLoadReport DataManager::LoadCoreDatabases(const std::filesystem::path& contentRoot,
                                               const PrefabLibrary& prefabs) {
     DataLoadReport report;
-    UseCoreDatabases(CoreDataLoader(prefabs).Load(contentRoot, report));
+    CoreDataLoader loader(prefabs);
+    loader.RegisterItemKinds(ItemKindTable::Shared());
+    UseCoreDatabases(loader.Load(contentRoot, report));
     return report;
 }
 
 void DataManager::UseCoreDatabases(CoreDatabases databases) {
     ItemDB = std::move(databases.items);
-    effectDatabases = std::move(databases.effects);
+    // Other layers append their own effect databases; a reload replaces only the core's.
+    std::erase_if(effectDatabases, [&](const EffectDatabaseMapping& mapping) {
+        return std::find(coreEffectDatabases_.begin(), coreEffectDatabases_.end(),
+                         mapping.database) != coreEffectDatabases_.end();
+    });
+    coreEffectDatabases_.clear();
+    for (EffectDatabaseMapping& mapping : databases.effects) {
+        coreEffectDatabases_.push_back(mapping.database);
+        effectDatabases.push_back(std::move(mapping));
+    }
     LootDB = std::move(databases.lootTables);
     EnemyDB = std::move(databases.enemies);
     PlayerDB = std::move(databases.players);
+    TagColors = std::move(databases.tagColors);
 }
 
 void DataManager::SetTileThemeInitializer(TileThemeInitializer initializer) {

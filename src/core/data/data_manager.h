@@ -16,6 +16,7 @@ class ItemDatabase;
 class EnemyDatabase;
 class PlayerDatabase;
 class LootTableDatabase;
+class TagColorMapping;
 class PrefabLibrary;
 struct CoreDatabases;
 // Defined by the world layer. The registry only holds them so that everyone reaches them in
@@ -36,6 +37,8 @@ class DataManager : public Singleton<DataManager> {
     std::vector<FeatureDatabaseMapping> featureDatabases;
     std::vector<EffectDatabaseMapping> effectDatabases;
     std::shared_ptr<LootTableDatabase> LootDB;
+    // The colours of the blessing tags on the board.
+    std::shared_ptr<TagColorMapping> TagColors;
 
     // Builds the lookups by kind (the first entry of a kind wins) and initializes the item,
     // tile-theme and loot databases. The enemy and player databases are initialized by the
@@ -47,9 +50,11 @@ class DataManager : public Singleton<DataManager> {
     // Null when the category is not registered (or before DataCachingStart).
     BaseEffectDatabase* GetEffectDB(EffectCategory category) const;
 
-    // Replaces the item, effect, loot-table, enemy and player databases with the ones read
-    // from the core's content files under `contentRoot`, resolving template names in
-    // `prefabs`. A file that cannot be read leaves its database unset.
+    // Replaces the item, loot-table, enemy and player databases and the core's effect
+    // databases with the ones read from the core's content files under `contentRoot`,
+    // resolving template names in `prefabs` and building items of every kind of
+    // ItemKindTable::Shared(). Effect databases other layers appended are kept. A file that
+    // cannot be read leaves its database unset.
     DataLoadReport LoadCoreDatabases(const std::filesystem::path& contentRoot,
                                      const PrefabLibrary& prefabs);
     void UseCoreDatabases(CoreDatabases databases);
@@ -60,6 +65,8 @@ class DataManager : public Singleton<DataManager> {
     static void SetTileThemeInitializer(TileThemeInitializer initializer);
 
   private:
+    // The effect databases the last core load put into effectDatabases.
+    std::vector<std::shared_ptr<BaseEffectDatabase>> coreEffectDatabases_;
     std::map<GridFeatureType, std::shared_ptr<GridFeatureDatabase>> featureDatabaseLookup_;
     std::map<EffectCategory, std::shared_ptr<BaseEffectDatabase>> effectDatabaseLookup_;
     static inline TileThemeInitializer tileThemeInitializer_ = nullptr;

@@ -39,7 +39,10 @@ struct PlayerSave {
     std::vector<int> bingoBoard = std::vector<int>(kBoardSlotCount, 0);
     std::vector<bool> cursedSlots = std::vector<bool>(kBoardSlotCount, false);
 
+    // The run's raises of maximum health (hearts picked up), applied at every spawn until
+    // the run ends.
+    int maxHpBonus = 0;
     TESSERA_FIELDS(playerId, playerType, currentHp, currentShield, currentEnergy,
-                   permanentStatPoints, ownedBlessings, bingoBoard, cursedSlots)
+                   permanentStatPoints, ownedBlessings, bingoBoard, cursedSlots, maxHpBonus)
     bool operator==(const PlayerSave&) const = default;
 };

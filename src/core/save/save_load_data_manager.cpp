@@ -455,6 +455,7 @@ void SaveLoadDataManager::InitRuntimeDefaults(int gold, int keys, int pickaxes, 
         run.player1.hp = 0;
         run.player1.shield = 0;
         run.player1.energy = 0;
+        run.player1.maxHpBonus = 0;
     }
     if (resetBless) run.blessings.clear();
     if (resetBingo) run.bingo.assign(kBoardSlotCount, 0);
@@ -477,6 +478,7 @@ void SaveLoadDataManager::LoadSaveIntoRuntime() {
     run.player1.hp = player.currentHp;
     run.player1.shield = player.currentShield;
     run.player1.energy = player.currentEnergy;
+    run.player1.maxHpBonus = std::max(0, player.maxHpBonus);
     run.player1.playerType = ::NormalizePlayerType(player);
 
     run.blessings = player.ownedBlessings;
@@ -510,6 +512,7 @@ void SaveLoadDataManager::CommitRuntimeIntoSave() {
     player.currentHp = run.player1.hp;
     player.currentShield = run.player1.shield;
     player.currentEnergy = run.player1.energy;
+    player.maxHpBonus = run.player1.maxHpBonus;
     player.playerId = ::BuildLegacyPlayerId(player.playerType);
 
     // The blessings come from the character while one exists. Without one (between a

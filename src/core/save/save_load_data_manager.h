@@ -47,6 +47,8 @@ class SaveLoadDataManager : public Singleton<SaveLoadDataManager> {
         int shield = 0;
         int energy = 0;
         PlayerType playerType = PlayerType::Warrior;
+        // The run's raises of maximum health; every spawned character takes them.
+        int maxHpBonus = 0;
     };
     // The live run, never written as it is: a committing checkpoint copies it into the
     // document.

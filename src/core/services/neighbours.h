@@ -15,6 +15,7 @@ class Transform;
 }
 struct Room;
 struct StageData;
+class Item;
 class Player;
 
 // What the game flow needs of the layers above the core, one interface per manager. Each
@@ -33,6 +34,12 @@ class IItemManager {
     // without a change for amount <= 0 or without a run inventory.
     virtual bool UseKey(int amount) = 0;
     virtual bool UsePickaxe(int amount) = 0;
+    // The pickups' doors: add (a negative amount takes away at most what there is) and
+    // change a stack by item id.
+    virtual void AddGold(int /*amount*/) {}
+    virtual void AddKeys(int /*amount*/) {}
+    virtual void AddPickaxes(int /*amount*/) {}
+    virtual void AddItem(int /*itemID*/, int /*amount*/) {}
 };
 
 class IBlessManager {
@@ -83,6 +90,9 @@ class ISoundManager {
     virtual void PlayPotBreakSound(engine::Vec3, float /*volumeScale*/) {}
     virtual void PlayBoxBreakSound(engine::Vec3, float /*volumeScale*/) {}
     virtual void PlaySkeletonBreakSound(engine::Vec3, float /*volumeScale*/) {}
+    // A dropped item landing and being picked up, at the item's world position.
+    virtual void PlayItemDropSound(const Item&, engine::Vec3) {}
+    virtual void PlayItemPickupSound(const Item&, engine::Vec3) {}
 };
 
 // ---- presentation
@@ -168,6 +178,13 @@ class IDamageNumbers {
   public:
     virtual ~IDamageNumbers() = default;
     virtual void ShowNumber(const DamageNumberRequest& request) = 0;
+};
+
+// The icon that flies up from a picked-up item. `icon` names the item's sprite.
+class IItemPickupIconManager {
+  public:
+    virtual ~IItemPickupIconManager() = default;
+    virtual void ShowItemIcon(const std::string& icon, engine::Vec3 worldPosition) = 0;
 };
 
 class ICameraController {

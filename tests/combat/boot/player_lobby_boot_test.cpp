@@ -18,6 +18,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/util/log.h"
+#include "tests/support/item_kind_stand_ins.h"
 #include "tests/support/temp_folder.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_repository.h"
@@ -38,6 +39,7 @@ class PlayerLobbyBootTest : public ::testing::Test {
         RegisterCoreComponents(factory);
         RegisterWorldComponents(factory);
         RegisterCombatComponents(factory);
+        engine::testing::RegisterStandInItemKinds();
         struct CameraControllerStandIn : engine::Component, ICameraController {
             void FallowStart() override {}
         };

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "tests/combat/enemy/enemy_fixture.h"
+#include "tests/support/item_kind_stand_ins.h"
 #include "world/world_components.h"
 
 namespace {
@@ -179,6 +180,7 @@ class ScriptedBossFightTest : public EnemyTest {
         PrefabLibrary& prefabs = PrefabLibrary::Current();
         RegisterCombatComponents(prefabs.factory());
         RegisterWorldComponents(prefabs.factory());
+        engine::testing::RegisterStandInItemKinds();
         prefabs.LoadFolder(TESSERA_DATA_DIR, "core/templates");
         const DataLoadReport& content =
             CombatContent::Current().EnsureLoaded(TESSERA_DATA_DIR, prefabs);

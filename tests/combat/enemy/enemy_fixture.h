@@ -69,15 +69,17 @@ class EnemyTest : public character_testing::CharacterTest {
         coin->name = "Coin";
         coin->itemID = kCoinId;
         coin->worldPrefab = &itemRecipe;
-        data.ItemDB->categories.push_back({"Loot", {coin}});
+        data.ItemDB->categorizedItems.push_back(
+            std::make_shared<ItemCategoryGroup>(ItemCategoryGroup{ItemCategory::Currency, {coin}}));
         data.LootDB = std::make_shared<LootTableDatabase>();
         auto always = std::make_shared<LootTable>();
         always->tableID = LootTableID::Monster_Common;
-        always->drops = {{coin, 1}};
+        always->emptyWeight = 0;
+        always->dropList = {{coin, 1}};
         auto never = std::make_shared<LootTable>();
         never->tableID = LootTableID::Destructible_Wall_Common;
         never->emptyWeight = 1;
-        never->drops = {{coin, 0}};
+        never->dropList = {{coin, 0}};
         data.LootDB->lootTables = {always, never};
         game.SetCurrentRoom(&room);
         room.Initialize(roomRecord);

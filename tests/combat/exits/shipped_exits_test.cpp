@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/combat/enemy/enemy_fixture.h"
+#include "tests/support/item_kind_stand_ins.h"
 #include "world/exits/elevator_grid_entity.h"
 #include "world/exits/enemy_summon_spawner.h"
 #include "world/exits/portal.h"
@@ -27,6 +28,7 @@ class ShippedExitsTest : public enemy_testing::EnemyTest {
         PrefabLibrary& prefabs = PrefabLibrary::Current();
         RegisterCombatComponents(prefabs.factory());
         RegisterWorldComponents(prefabs.factory());
+        engine::testing::RegisterStandInItemKinds();
         prefabs.LoadFolder(TESSERA_DATA_DIR, "core/templates");
         const DataLoadReport& combat =
             CombatContent::Current().EnsureLoaded(TESSERA_DATA_DIR, prefabs);

@@ -9,6 +9,7 @@
 #include "core/data/player_database.h"
 #include "core/data/prefab_library.h"
 #include "core/data/record_reader.h"
+#include "core/data/tag_color_mapping.h"
 #include "engine/platform/null/null_platform.h"
 #include "tests/support/temp_folder.h"
 
@@ -23,7 +24,7 @@ class CoreDataLoaderTest : public ::testing::Test {
             prefabs.Add(engine::ObjectTemplate(name, [](engine::GameObject&) {}));
     }
 
-    enum class File { Items, Effects, LootTables, Enemies, Players };
+    enum class File { Items, Effects, LootTables, Enemies, Players, TagColors };
 
     // Reads one document as the file it stands for; loot tables see one item, id 1.
     DataLoadReport Read(File file, const char* text) {
@@ -39,8 +40,9 @@ class CoreDataLoaderTest : public ::testing::Test {
             case File::LootTables: {
                 DataLoadReport ignored;
                 auto items = loader.ReadItems(
-                    engine::Json::parse(R"({"categories": [{"items": [{"itemID": 1}]}]})"), "items",
-                    ignored);
+                    engine::Json::parse(
+                        R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": 1}]}]})"),
+                    "items", ignored);
                 loader.ReadLootTables(document, CoreDataLoader::kLootTablesFile, items.get(),
                                       report);
                 break;
@@ -50,6 +52,9 @@ class CoreDataLoaderTest : public ::testing::Test {
                 break;
             case File::Players:
                 loader.ReadPlayers(document, CoreDataLoader::kPlayersFile, report);
+                break;
+            case File::TagColors:
+                ReadTagColors(document, CoreDataLoader::kTagColorsFile, report);
                 break;
         }
         return report;
@@ -69,27 +74,33 @@ TEST_F(CoreDataLoaderTest, EveryProblemNamesTheFileTheRecordAndTheField) {
     };
     const Case cases[] = {
         {File::Items,
-         R"({"categories": [{"items": [{"itemID": 1, "name": "Gold", "worldPrefab": "Item_Gld"}]}]})",
-         "core/items.json: categories[0].items[0] 'Gold': worldPrefab: unknown template 'Item_Gld'",
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": 1, "name": "Gold", "worldPrefab": "Item_Gld"}]}]})",
+         "core/items.json: categorizedItems[0].items[0] 'Gold': worldPrefab: unknown template "
+         "'Item_Gld'",
          true},
-        {File::Items, R"({"categories": [{"items": [{"itemID": "one", "name": "Gold"}]}]})",
-         "core/items.json: categories[0].items[0] 'Gold': itemID: expected integer, got string",
-         true},
-        {File::Items, R"({"categories": [{"items": [{"name": "Gold"}]}]})",
-         "core/items.json: categories[0].items[0] 'Gold': itemID: missing (required)", true},
         {File::Items,
-         R"({"categories": [{"items": [{"itemID": 1, "name": "Gold"}]}, {"items": [{"itemID": 1, "name": "Fake"}]}]})",
-         "core/items.json: categories[1].items[0] 'Fake': itemID: duplicate id 1 (first at "
-         "categories[0].items[0]); the first entry is used",
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": "one", "name": "Gold"}]}]})",
+         "core/items.json: categorizedItems[0].items[0] 'Gold': itemID: expected integer, got "
+         "string",
+         true},
+        {File::Items,
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"name": "Gold"}]}]})",
+         "core/items.json: categorizedItems[0].items[0] 'Gold': itemID: missing (required)", true},
+        {File::Items,
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": 1, "name": "Gold"}]}, {"category": "Currency", "items": [{"itemID": 1, "name": "Fake"}]}]})",
+         "core/items.json: categorizedItems[1].items[0] 'Fake': itemID: duplicate id 1 (first at "
+         "categorizedItems[0].items[0]); the first entry is used",
          false},
-        {File::Items, R"({"categories": [{"items": [{"itemID": 4, "kind": "Bless"}]}]})",
-         "core/items.json: categories[0].items[0]: kind: unknown item kind 'Bless'", true},
-        {File::Items, R"({"categories": [{"items": [{"itemID": 4, "itemIcn": "X"}]}]})",
-         "core/items.json: categories[0].items[0]: itemIcn: unknown field (ignored)", false},
-        {File::Items, R"({"commonItemObjectPrefab": 3, "categories": []})",
+        {File::Items,
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": 4, "kind": "Bless"}]}]})",
+         "core/items.json: categorizedItems[0].items[0]: kind: unknown item kind 'Bless'", true},
+        {File::Items,
+         R"({"categorizedItems": [{"category": "Currency", "items": [{"itemID": 4, "itemIcn": "X"}]}]})",
+         "core/items.json: categorizedItems[0].items[0]: itemIcn: unknown field (ignored)", false},
+        {File::Items, R"({"commonItemObjectPrefab": 3, "categorizedItems": []})",
          "core/items.json: commonItemObjectPrefab: expected a template name, got integer", true},
         {File::Items, R"({"_note": "notes pass"})",
-         "core/items.json: categories: missing (required)", true},
+         "core/items.json: categorizedItems: missing (required)", true},
         {File::Effects, R"({"databases": [{"category": "Players", "effects": []}]})",
          "core/effects.json: databases[0] 'Players': category: unknown EffectCategory 'Players'",
          true},
@@ -108,10 +119,22 @@ TEST_F(CoreDataLoaderTest, EveryProblemNamesTheFileTheRecordAndTheField) {
          "core/effects.json: databases[0].effects[0]: soundEffect: expected string, got boolean",
          true},
         {File::LootTables,
-         R"({"lootTables": [{"tableID": "Monster_Common", "drops": [{"itemID": 9, "weight": 1}]}]})",
-         "core/loot_tables.json: lootTables[0].drops[0]: itemID: unknown item id 9", true},
+         R"({"lootTables": [{"tableID": "Monster_Common", "dropList": [{"itemID": 9, "weight": 1}]}]})",
+         "core/loot_tables.json: lootTables[0].dropList[0]: itemID: unknown item id 9", true},
         {File::LootTables, R"({"lootTables": [{"tableID": "Monster_Common", "emptyWeight": -2}]})",
          "core/loot_tables.json: lootTables[0] 'Monster_Common': emptyWeight: must not be negative",
+         true},
+        {File::LootTables,
+         R"({"lootTables": [{"tableID": "Monster_Common", "dropList": [{"itemID": 1, "weight": -1}]}]})",
+         "core/loot_tables.json: lootTables[0].dropList[0]: weight: must not be negative", true},
+        {File::LootTables,
+         R"({"lootTables": [{"tableID": "Chest_Wooden_Normal", "dropCountTable": [{"dropCount": 2, "weight": -5}]}]})",
+         "core/loot_tables.json: lootTables[0].dropCountTable[0]: weight: must not be negative",
+         true},
+        {File::LootTables,
+         R"({"lootTables": [{"tableID": "Chest_Wooden_Normal", "dropCountTable": [{"dropCount": 2, "weight": 1.5}]}]})",
+         "core/loot_tables.json: lootTables[0].dropCountTable[0]: weight: expected integer, got "
+         "number",
          true},
         {File::LootTables, R"({"lootTables": [{"tableID": 1}]})",
          "core/loot_tables.json: lootTables[0]: tableID: expected a name of LootTableID, got "
@@ -138,6 +161,17 @@ TEST_F(CoreDataLoaderTest, EveryProblemNamesTheFileTheRecordAndTheField) {
         {File::Players, R"({"players": ["Mage"]})",
          "core/players.json: players[0]: expected an object, got string", true},
         {File::Players, "[1, 2]", "core/players.json: expected an object, got array", true},
+        {File::TagColors, R"({"tagColors": [{"tag": "Luck", "color": "#ffffff"}]})",
+         "core/tag_colors.json: tagColors[0] 'Luck': tag: unknown BlessTag 'Luck'", true},
+        {File::TagColors, R"({"tagColors": [{"tag": "Time", "color": "blue"}]})",
+         "core/tag_colors.json: tagColors[0] 'Time': color: expected \"#rrggbb\" or "
+         "\"#rrggbbaa\", got 'blue'",
+         true},
+        {File::TagColors,
+         R"({"tagColors": [{"tag": "Time", "color": "#0000ff"}, {"tag": "Time", "color": "#ff0000"}]})",
+         "core/tag_colors.json: tagColors[1] 'Time': tag: repeated tag Time; the first pair is "
+         "used",
+         false},
     };
     for (const Case& c : cases) {
         DataLoadReport report = Read(c.file, c.text);
@@ -152,14 +186,15 @@ TEST_F(CoreDataLoaderTest, EveryProblemNamesTheFileTheRecordAndTheField) {
 
 TEST_F(CoreDataLoaderTest, ABadFieldKeepsTheRestOfItsRecordAndABadIdDropsIt) {
     DataLoadReport report;
-    auto items = loader.ReadItems(engine::Json::parse(R"({"categories": [{"items": [
+    auto items = loader.ReadItems(
+        engine::Json::parse(R"({"categorizedItems": [{"category": "Currency", "items": [
         {"itemID": 3, "name": "Bomb", "itemIcon": 5, "worldPrefab": "Item_Common"},
         {"itemID": 0, "name": "Nothing"},
         {"itemID": 4, "name": "Rope", "worldPrefab": null}]}]})"),
-                                  "items.json", report);
+        "items.json", report);
     ASSERT_NE(items, nullptr);
-    ASSERT_EQ(items->categories.size(), 1u);
-    ASSERT_EQ(items->categories[0].items.size(), 2u);
+    ASSERT_EQ(items->categorizedItems.size(), 1u);
+    ASSERT_EQ(items->categorizedItems[0]->items.size(), 2u);
     Item* bomb = items->GetItemByID(3);
     ASSERT_NE(bomb, nullptr);
     EXPECT_EQ(bomb->worldPrefab, prefabs.Find("Item_Common"));
@@ -180,10 +215,11 @@ struct Charm : Item {
 TEST_F(CoreDataLoaderTest, RegisteredItemKindsBuildTheirOwnType) {
     loader.RegisterItemKind("Charm", [] { return std::make_shared<Charm>(); });
     DataLoadReport report;
-    auto items = loader.ReadItems(engine::Json::parse(R"({"categories": [{"items": [
+    auto items = loader.ReadItems(
+        engine::Json::parse(R"({"categorizedItems": [{"category": "Currency", "items": [
         {"itemID": 8, "kind": "Charm", "name": "Lucky", "stacks": true},
         {"itemID": 9, "name": "Plain"}]}]})"),
-                                  "items.json", report);
+        "items.json", report);
     EXPECT_TRUE(report.Clean());
     auto* charm = dynamic_cast<Charm*>(items->GetItemByID(8));
     ASSERT_NE(charm, nullptr);
@@ -195,12 +231,13 @@ TEST_F(CoreDataLoaderTest, UnreadableFilesLeaveTheirDatabaseUnsetAndTheRestLoads
     engine::testing::TempFolder root;
     ASSERT_TRUE(root.Made());
     std::filesystem::create_directories(root / "core");
-    engine::testing::WriteFileBytes(root / "core/items.json", "{\"categories\": [");
+    engine::testing::WriteFileBytes(root / "core/items.json", "{\"categorizedItems\": [");
     engine::testing::WriteFileBytes(root / "core/enemies.json",
                                     R"({"enemies": [{"enemyType": "Slime", "prefab": "Enemy_Slime"},
                                                     {"enemyType": "Slime"}]})");
     engine::testing::WriteFileBytes(root / "core/players.json", R"({"players": []})");
     engine::testing::WriteFileBytes(root / "core/loot_tables.json", R"({"lootTables": []})");
+    engine::testing::WriteFileBytes(root / "core/tag_colors.json", R"({"tagColors": []})");
 
     engine::NullPlatform platform;
     engine::Runtime runtime(platform);
@@ -222,6 +259,15 @@ TEST_F(CoreDataLoaderTest, UnreadableFilesLeaveTheirDatabaseUnsetAndTheRestLoads
     data.EnemyDB->Initialize();
     EXPECT_EQ(data.EnemyDB->GetEnemyByID(static_cast<int>(EnemyType::Slime))->prefab,
               prefabs.Find("Enemy_Slime"));
+}
+
+// The first pair of a tag gives its colour; a tag without one is transparent black.
+TEST(TagColorMappingTest, TheFirstPairOfATagGivesItsColour) {
+    TagColorMapping mapping;
+    mapping.tagColors = {{BlessTag::Time, engine::Color{0, 0, 1, 1}},
+                         {BlessTag::Time, engine::Color{1, 0, 0, 1}}};
+    EXPECT_EQ(mapping.GetColorByTag(BlessTag::Time), (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(mapping.GetColorByTag(BlessTag::Joker), (engine::Color{0, 0, 0, 0}));
 }
 
 }  // namespace

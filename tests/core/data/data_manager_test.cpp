@@ -82,7 +82,10 @@ TEST_F(DataManagerTest, DatabaseMapsKeepTheFirstRecordOfAnId) {
     auto fake = std::make_shared<Item>();
     fake->itemID = 1;
     fake->name = "FakeGold";
-    data.ItemDB->categories = {{"A", {gold}}, {"B", {nullptr, fake}}};
+    data.ItemDB->categorizedItems = {
+        std::make_shared<ItemCategoryGroup>(ItemCategoryGroup{ItemCategory::Currency, {gold}}),
+        std::make_shared<ItemCategoryGroup>(
+            ItemCategoryGroup{ItemCategory::Consumable, {nullptr, fake}})};
     data.LootDB = std::make_shared<LootTableDatabase>();
     auto common = std::make_shared<LootTable>();
     common->tableID = LootTableID::Monster_Common;
@@ -96,10 +99,12 @@ TEST_F(DataManagerTest, DatabaseMapsKeepTheFirstRecordOfAnId) {
     EXPECT_EQ(data.ItemDB->GetItemByID(1), gold.get());
     EXPECT_EQ(data.ItemDB->GetItemByID(0), nullptr);
     EXPECT_EQ(data.LootDB->GetLootTable(LootTableID::Monster_Common), common.get());
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    // The one warning is the null item's; a repeated id is skipped silently.
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[ItemDatabase] null 아이템 발견. 건너뜁니다."));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 
     EXPECT_EQ(data.LootDB->GetLootTable(LootTableID::None), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_EQ(data.LootDB->GetLootTable(LootTableID::Chest_Golden_Rare), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "LootTableDatabase에서 ID 'Chest_Golden_Rare'를 찾을 수 없습니다."));

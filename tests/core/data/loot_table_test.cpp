@@ -17,27 +17,25 @@ std::shared_ptr<Item> NamedItem(const std::string& name, int id) {
     return item;
 }
 
-// A roll is a point r in [0, total]: the empty weight first, then each entry's weight in
-// list order, the entry at which r falls below 0 winning.
-TEST(LootTableTest, OneRollWalksTheEmptyWeightThenTheEntriesInOrder) {
+// A draw is a point r in [0, total], both ends included: the empty weight first, then each
+// entry's weight in list order, the entry after which r falls below 0 winning; r on the very
+// top gives nothing.
+TEST(LootTableTest, ADrawWalksTheEmptyWeightThenTheEntriesInOrder) {
     LootTable table;
-    table.emptyWeight = 2;
-    table.drops = {{NamedItem("Coin", 1), 1}, {NamedItem("Key", 2), 1}};
+    table.emptyWeight = 30;
+    table.dropList = {{NamedItem("A", 1), 25}, {NamedItem("B", 2), 15}};
     struct Case {
-        float value;       // scripted draw in [0, 1]; r = value x total (4)
+        float r;           // the point drawn in [0, 70]
         const char* item;  // null: nothing drops
     };
     const Case cases[] = {
-        {0.0f, nullptr},   // r 0: inside the empty weight
-        {0.49f, nullptr},  // r 1.96
-        {0.5f, "Coin"},    // r 2: 0 left, the first entry takes it to -1
-        {0.74f, "Coin"},   // r 2.96
-        {0.75f, "Key"},    // r 3: exactly the first entry's weight is not below 0 after it
-        {0.99f, "Key"},   {1.0f, nullptr},  // r 4: nothing falls below 0
+        {0, nullptr}, {29.9f, nullptr}, {30, "A"},     {54.9f, "A"},
+        {55, "B"},    {69.9f, "B"},     {70, nullptr},  // the very top: every weight spent, nothing
+                                                        // below 0
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        auto script = engine::ScriptedRandomSource::FromValues({c.value});
+        SCOPED_TRACE(c.r);
+        auto script = engine::ScriptedRandomSource::FromValues({c.r / 70});
         engine::ScopedRandomSource scoped(script);
         const Item* drop = table.GetDrop();
         if (c.item) {
@@ -46,11 +44,11 @@ TEST(LootTableTest, OneRollWalksTheEmptyWeightThenTheEntriesInOrder) {
         } else {
             EXPECT_EQ(drop, nullptr);
         }
-        EXPECT_EQ(script.Draws(), 1u) << "one roll per drop";
+        EXPECT_EQ(script.Draws(), 1u) << "one draw per drop";
     }
 }
 
-TEST(LootTableTest, EmptyOrWeightlessTablesDropNothingWithoutRolling) {
+TEST(LootTableTest, EmptyOrWeightlessTablesDropNothingWithoutDrawing) {
     struct Case {
         const char* what;
         float emptyWeight;
@@ -58,7 +56,7 @@ TEST(LootTableTest, EmptyOrWeightlessTablesDropNothingWithoutRolling) {
         bool withEntry;
     };
     const Case cases[] = {
-        {"no entries, only an empty weight", 5, 0, false},
+        {"the default empty weight and no entries", 100, 0, false},
         {"a total of 0", 0, 0, true},
         {"a negative total", -2, 1, true},
     };
@@ -66,7 +64,7 @@ TEST(LootTableTest, EmptyOrWeightlessTablesDropNothingWithoutRolling) {
         SCOPED_TRACE(c.what);
         LootTable table;
         table.emptyWeight = c.emptyWeight;
-        if (c.withEntry) table.drops.push_back({NamedItem("Coin", 1), c.entryWeight});
+        if (c.withEntry) table.dropList.push_back({NamedItem("Coin", 1), c.entryWeight});
         auto script = engine::ScriptedRandomSource::FromValues({0.5f});
         engine::ScopedRandomSource scoped(script);
         EXPECT_EQ(table.GetDrop(), nullptr);
@@ -74,13 +72,45 @@ TEST(LootTableTest, EmptyOrWeightlessTablesDropNothingWithoutRolling) {
     }
 }
 
-// A chest's roll: the count first (by weight, over the count table), then that many single
-// drops, the empty ones left out.
+TEST(LootTableTest, TheDefaultsGiveTheItemOnTheUpperHalf) {
+    LootTable table;
+    table.dropList.push_back({NamedItem("Coin", 1)});
+    EXPECT_EQ(table.emptyWeight, 100);
+    EXPECT_EQ(table.dropList[0].weight, 100);
+    auto low = engine::ScriptedRandomSource::FromValues({0.49f});
+    {
+        engine::ScopedRandomSource scoped(low);
+        EXPECT_EQ(table.GetDrop(), nullptr);
+    }
+    auto high = engine::ScriptedRandomSource::FromValues({0.51f});
+    engine::ScopedRandomSource scoped(high);
+    EXPECT_NE(table.GetDrop(), nullptr);
+}
+
+// The count is an integer a in [0, total) walked down the entries: with {1: 3, 4: 1} only
+// a = 3 reaches the second entry.
+TEST(LootTableTest, TheDropCountIsAnIntegerDrawOverTheCountWeights) {
+    LootTable table;
+    table.dropCountTable = {{1, 3}, {4, 1}};
+    for (int a = 0; a < 4; ++a) {
+        SCOPED_TRACE(a);
+        // Range(0, 4) gives floor(v * 4): the middle of each step.
+        auto script = engine::ScriptedRandomSource::FromValues({(a + 0.5f) / 4});
+        engine::ScopedRandomSource scoped(script);
+        EXPECT_EQ(table.GetRandomDropCount(), a == 3 ? 4 : 1);
+    }
+    LootTable none;
+    EXPECT_EQ(none.GetRandomDropCount(), 0) << "no count table";
+    none.dropCountTable = {{2, 0}};
+    EXPECT_EQ(none.GetRandomDropCount(), 0) << "a count table weighing nothing";
+}
+
+// A chest's roll: the count first, then that many draws, the empty ones left out.
 TEST(LootTableTest, RollAndGetDropsDrawsACountThenThatManyDrops) {
     LootTable table;
     table.emptyWeight = 1;
-    table.drops = {{NamedItem("Coin", 1), 1}};
-    table.dropCounts = {{1, 1}, {3, 1}};
+    table.dropList = {{NamedItem("Coin", 1), 1}};
+    table.dropCountTable = {{1, 1}, {3, 1}};
     struct Case {
         const char* what;
         std::vector<float> script;  // the count's draw, then one per drop
@@ -103,7 +133,7 @@ TEST(LootTableTest, RollAndGetDropsDrawsACountThenThatManyDrops) {
     }
 
     LootTable countless;
-    countless.drops = table.drops;
+    countless.dropList = table.dropList;
     auto script = engine::ScriptedRandomSource::FromValues({0.5f});
     engine::ScopedRandomSource scoped(script);
     EXPECT_TRUE(countless.RollAndGetDrops().empty()) << "no count table, no drops";

@@ -7,10 +7,12 @@
 #include "core/data/player_database.h"
 #include "core/data/player_effect_type.h"
 #include "core/data/prefab_library.h"
+#include "core/data/tag_color_mapping.h"
 #include "core/pool/object_pool_manager.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_draw_system.h"
+#include "tests/support/item_kind_stand_ins.h"
 
 namespace {
 
@@ -21,15 +23,18 @@ using engine::LogLevel;
 class ShippedCoreDataTest : public ::testing::Test {
   protected:
     // The players' and enemies' templates belong to the combat layer (combat/templates,
-    // checked by its own tests) and a dropped item's component to the world; plain ones of
-    // the same names let the lists resolve here.
+    // checked by its own tests), a dropped item's component to the world, its collider's to
+    // combat and the item kinds to blessings; plain ones of the same names let the lists
+    // resolve here.
     ShippedCoreDataTest() {
         for (const char* name :
              {"Player_Warrior", "Player_Mage", "Player_Archer", "Enemy_Ghoul", "Enemy_Bat",
               "Enemy_Frog", "Enemy_Slime", "Enemy_MiniSlime", "Enemy_Wizard", "Enemy_KingSlime"})
             prefabs.Add(engine::ObjectTemplate(name, [](engine::GameObject&) {}));
-        prefabs.factory().Register(
-            "ItemEntity", [](engine::GameObject&, const engine::Json&, engine::JsonReadReport&) {});
+        for (const char* component : {"ItemEntity", "BoxCollider2D"})
+            prefabs.factory().Register(component, [](engine::GameObject&, const engine::Json&,
+                                                     engine::JsonReadReport&) {});
+        engine::testing::RegisterStandInItemKinds();
     }
 
     engine::NullPlatform platform;
@@ -74,6 +79,9 @@ TEST_F(ShippedCoreDataTest, LoadsCleanAndCoversEveryKindTakenById) {
         ASSERT_NE(player, nullptr) << name;
         EXPECT_NE(player->prefab, nullptr) << name;
     }
+    ASSERT_NE(data.TagColors, nullptr);
+    for (const auto& [tag, name] : EnumNames<BlessTag>::entries)
+        EXPECT_GT(data.TagColors->GetColorByTag(tag).a, 0) << name;
     ASSERT_NE(data.EnemyDB, nullptr);
     EXPECT_FALSE(data.EnemyDB->enemies.empty());
     for (const EnemyData& enemy : data.EnemyDB->enemies)

@@ -32,7 +32,8 @@ class ObjectPoolManagerTest : public ::testing::Test, protected pool_testing::Po
     void FillRegistry() {
         data.ItemDB = std::make_shared<ItemDatabase>();
         data.ItemDB->commonItemObjectPrefab = &dropped;
-        data.ItemDB->categories.push_back({"Currency", {MakeItem(1, nullptr)}});
+        data.ItemDB->categorizedItems.push_back(std::make_shared<ItemCategoryGroup>(
+            ItemCategoryGroup{ItemCategory::Currency, {MakeItem(1, nullptr)}}));
         auto playerEffects = std::make_shared<BaseEffectDatabase>();
         playerEffects->effects = {MakeEffect(1005, &heal, "SFX_Heal"), nullptr,
                                   MakeEffect(1006, &heal)};

@@ -177,7 +177,7 @@ TEST(GameSaveJson, RecordsWriteTheirKeysInTheirOwnOrder) {
           "chapterSeed"}},
         {&player,
          {"playerId", "playerType", "currentHp", "currentShield", "currentEnergy",
-          "permanentStatPoints", "ownedBlessings", "bingoBoard", "cursedSlots"}},
+          "permanentStatPoints", "ownedBlessings", "bingoBoard", "cursedSlots", "maxHpBonus"}},
         {&player["ownedBlessings"][0], {"itemId", "baseGrade", "activeTags", "customStateValue"}},
         {&inventory, {"gold", "keys", "pickaxes", "items", "stones"}},
         {&inventory["items"][0], {"itemId", "quantity", "instanceId", "seed", "affixes"}},
@@ -249,7 +249,7 @@ TEST(GameSaveJson, AbsentRecordsAreWrittenAsBlankRecords) {
     const Json document = SaveRecordToJson(GameSaveData{});
     EXPECT_EQ(document["player2"], Json::parse(R"({"playerId": "", "playerType": 0, "currentHp": 0,
                   "currentShield": 0, "currentEnergy": 0, "permanentStatPoints": 0,
-                  "ownedBlessings": [], "bingoBoard": [], "cursedSlots": []})"));
+                  "ownedBlessings": [], "bingoBoard": [], "cursedSlots": [], "maxHpBonus": 0})"));
     EXPECT_EQ(document["progress"]["currentStageData"],
               Json::parse(R"({"stageNumber": 0, "stageType": 0, "roomSequence": []})"));
     EXPECT_EQ(document["progress"]["linearChapterState"],

@@ -90,7 +90,8 @@ class FeatureTest : public TileTest {
         coin->name = "Coin";
         coin->worldPrefab = WithComponents("Item_Coin", R"({"type": "ItemEntity"})");
         data.ItemDB = std::make_shared<ItemDatabase>();
-        data.ItemDB->categories.push_back({"Currency", {coin}});
+        data.ItemDB->categorizedItems.push_back(
+            std::make_shared<ItemCategoryGroup>(ItemCategoryGroup{ItemCategory::Currency, {coin}}));
         data.LootDB = std::make_shared<LootTableDatabase>();
         StartData();
     }
@@ -99,8 +100,9 @@ class FeatureTest : public TileTest {
     void CoinTable(LootTableID id, int drops) {
         auto table = std::make_shared<LootTable>();
         table->tableID = id;
-        table->drops.push_back({coin, 1});
-        table->dropCounts.push_back({drops, 1});
+        table->emptyWeight = 0;
+        table->dropList.push_back({coin, 1});
+        table->dropCountTable.push_back({drops, 1});
         data.LootDB->lootTables.push_back(table);
         data.LootDB->Initialize();
     }

@@ -56,7 +56,7 @@ TEST_F(FeatureTest, ADropNeedsATableAndAnItemToDrop) {
     auto empty = std::make_shared<LootTable>();
     empty->tableID = LootTableID::Destructible_Pot_Common;
     empty->emptyWeight = 1;
-    empty->drops.push_back({coin, 0});
+    empty->dropList.push_back({coin, 0});
     data.LootDB->lootTables.push_back(empty);
     data.LootDB->Initialize();
     Feature<Skull>(1, 1, "Skull").TakeDamage(Hit());

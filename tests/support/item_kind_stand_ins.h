@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "core/data/item.h"
+#include "core/data/item_kind_table.h"
+#include "core/data/record_reader.h"
+
+namespace engine::testing {
+
+// The item kinds of the blessings layer, as records the layers below it can hold: their own
+// keys are taken and left unused. Tests of those layers that load the shipped items file
+// register them (the blessings layer's tests load the same file with the real kinds).
+struct StandInItemKind : Item {
+    void ReadFields(RecordReader& reader, const PrefabLibrary& library) override {
+        Item::ReadFields(reader, library);
+        for (const char* key : {"effectType", "amount", "currencyType", "invincibilityDuration"})
+            reader.Field(key, RecordReader::Optional);
+    }
+};
+
+inline void RegisterStandInItemKinds() {
+    for (const char* kind : {"ConsumableItem", "CurrencyItem", "InventoryItem", "StarDustItem"})
+        ItemKindTable::Shared().Register(kind, [] { return std::make_shared<StandInItemKind>(); });
+}
+
+}  // namespace engine::testing
