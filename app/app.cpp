@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "app/autoplay_bot.h"
 #include "app/blessing_placements.h"
+#include "app/content_check.h"
 #include "app/demo_scene.h"
 #include "app/floor_moves.h"
 #include "app/loot_command.h"
@@ -43,6 +45,7 @@
 #include "engine/util/atomic_file.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
+#include "engine/util/scratch_folder.h"
 #include "engine/util/text.h"
 #include "presentation/presentation_components.h"
 #include "server/game_server.h"
@@ -80,21 +83,21 @@ std::filesystem::path ContentRoot() {
 }
 
 // The action maps every scene reads its input from.
-void LoadInputActions(engine::Runtime& runtime) {
+void LoadInputActions(engine::Runtime& runtime, engine::ContentReport& report) {
     std::filesystem::path file =
         engine::Application::contentRoot() / "engine" / "input_actions.json";
-    auto actions = engine::InputActionSet::Load(file);
+    auto actions = engine::InputActionSet::Load(file, &report);
     if (!actions) {
-        engine::Log::Error("[App] ", actions.error().message);
+        report.AddErrorLines(actions.error());
         return;
     }
     actions.value().MoveInto(runtime.Service<engine::InputSystem>());
 }
 
 // The procedural looks every scene's sprites draw in.
-void LoadSpriteLooks(engine::Runtime& runtime) {
+void LoadSpriteLooks(engine::Runtime& runtime, engine::ContentReport& report) {
     if (auto loaded = runtime.Service<engine::SpriteDrawSystem>().LoadShippedLooks(); !loaded)
-        engine::Log::Error("[App] ", loaded.error().message, "; sprites draw as placeholders");
+        report.AddErrorLines(loaded.error());
 }
 
 std::optional<std::string> FindSceneIgnoringCase(const engine::Runtime& runtime,
@@ -151,6 +154,8 @@ int RunApp(const AppOptions& options) {
         return PrintLootDraws(engine::Application::contentRoot(), options.lootTable, *options.rolls,
                               *options.seed, std::cout, std::cerr);
     }
+    // The whole run counts, loading and saving included: it is what a bot's hour costs.
+    const auto wallStart = std::chrono::steady_clock::now();
     // Before anything that can block or take long (opening the log, reading the replay,
     // loading content), so a signal in those first moments still ends through the quit path.
     engine::InstallQuitSignalHandlers();
@@ -202,13 +207,21 @@ int RunApp(const AppOptions& options) {
     std::filesystem::path dataDir = options.dataDir ? *options.dataDir
                                     : windowed      ? engine::DefaultDataFolderPath()
                                                     : scratch.path();
+    // The run's own folder goes at exit: its saves need no syncs to survive a power loss.
+    std::optional<engine::ScratchFolderMark> scratchMark;
+    if (!options.dataDir && !windowed) scratchMark.emplace(scratch.path());
     engine::Application::Configure(dataDir);
 
     int exitCode = 0;
     {
         engine::Runtime runtime(*platform);
-        LoadInputActions(runtime);
-        LoadSpriteLooks(runtime);
+        // Nobody looks at a headless run: only a requested screenshot draws its frame.
+        runtime.SetDrawFrames(windowed);
+        // Every shipped content file is read before the run, and any error stops the start
+        // with all the problems found: broken content must not give a run that looks fine.
+        engine::ContentReport content;
+        LoadInputActions(runtime, content);
+        LoadSpriteLooks(runtime, content);
         RegisterTitleScene(runtime);
         RegisterDemoScene(runtime);
         engine::ComponentFactory& components = runtime.Service<PrefabLibrary>().factory();
@@ -217,7 +230,10 @@ int RunApp(const AppOptions& options) {
         RegisterCombatComponents(components);
         RegisterBlessingsComponents(components);
         RegisterPresentationComponents(components);
-        if (!RegisterGameScene(runtime)) return 2;
+        // A scene file that does not load is an error of the report, as any content's.
+        RegisterGameScene(runtime, content);
+        CheckContent(runtime, engine::Application::contentRoot(), content);
+        if (RefuseBrokenContent(content, engine::Application::contentRoot())) return 2;
         std::string firstScene = kGameSceneName;
         if (options.scene) {
             auto found = FindSceneIgnoringCase(runtime, *options.scene);
@@ -304,6 +320,16 @@ int RunApp(const AppOptions& options) {
                 exitCode = 1;
             }
         }
+        // What the run spent on pictures; the recording renderer is there unless a
+        // screenshot asked for pixels.
+        int drawnFrames = -1;
+        std::string drawCalls;
+        if (!windowed) {
+            auto& null = static_cast<engine::NullPlatform&>(*platform);
+            drawnFrames = null.PresentedFrames();
+            if (const engine::RecordingRenderer* recording = null.Recording())
+                drawCalls = ", draw calls: " + std::to_string(recording->TotalCalls());
+        }
         int botTaps = bot ? bot->taps() : -1;
         int botSkills = bot ? bot->skills() : 0;
         bot.reset();
@@ -323,6 +349,15 @@ int RunApp(const AppOptions& options) {
             if (botTaps >= 0)
                 std::printf("tessera: autoplay made %d taps (%d held for the skill)\n", botTaps,
                             botSkills);
+            std::fflush(stdout);
+            // On stderr, so the stdout lines stay the same from run to run.
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            const double game = engine::Time::unscaledTime();
+            std::fprintf(stderr,
+                         "tessera: %.2f s of game time in %.3f s of wall time, %.0fx real time, "
+                         "frames drawn: %d%s\n",
+                         game, wall, wall > 0 ? game / wall : 0.0, drawnFrames, drawCalls.c_str());
         }
     }
     engine::Application::Reset();

@@ -7,26 +7,14 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/util/content_reader.h"
 #include "engine/util/load_report.h"
-#include "engine/util/log.h"
+#include "engine/util/text.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kAnyState = "Any";
-
-std::string Field(const std::string& where, std::string_view key) {
-    if (where.empty()) return std::string(key);
-    return where + "." + std::string(key);
-}
-
-std::string Indexed(std::string_view list, size_t index) {
-    return std::string(list) + "[" + std::to_string(index) + "]";
-}
-
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
 
 std::string NumberText(double value) {
     std::ostringstream out;
@@ -38,12 +26,13 @@ std::string NumberText(double value) {
 // designer fixing a file sees all of its mistakes at once.
 class ControllerReader {
   public:
-    explicit ControllerReader(std::string_view source) : source_(source) {}
+    ControllerReader(std::string_view source, ContentReport* warnings)
+        : source_(source), warnings_(warnings) {}
 
     Result<AnimatorController> Read(const Json& document, std::string name) {
         controller_.name = std::move(name);
         if (!document.is_object()) {
-            Fail("(top level)", "expected an object, got " + std::string(JsonTypeName(document)));
+            Fail("", "expected an object" + ContentReader::Got(document));
             return Finish();
         }
         WarnUnknownKeys(document, {"defaultState", "parameters", "states", "transitions"}, "");
@@ -55,18 +44,38 @@ class ControllerReader {
     }
 
   private:
+    // "file: record: field: problem", as every content line reads (see ContentReader); the
+    // fields are joined to their record with RecordField.
     void Fail(const std::string& where, std::string_view what) {
-        errors_.push_back(source_ + ": " + where + ": " + std::string(what));
+        report_.Error(source_ + ": " + (where.empty() ? "" : where + ": ") + std::string(what));
     }
 
     Result<AnimatorController> Finish() {
-        if (errors_.empty()) return std::move(controller_);
-        return LoadErrorsToError(errors_);
+        // Warnings go to the caller's report (logged there as it logs); without one they
+        // are logged here, so a misspelt field is never silent.
+        ContentReport logged;
+        ContentReport& sink = warnings_ ? *warnings_ : logged;
+        for (std::string& line : report_.warnings)
+            sink.Warning(std::move(line));
+        if (!report_.HasErrors()) return std::move(controller_);
+        return LoadErrorsToError(report_.errors);
     }
 
+    // "file: record: field: problem" too, as the reader words an unknown field.
+    void Warn(const std::string& where, std::string_view what) {
+        report_.Warning(source_ + ": " + (where.empty() ? "" : where + ": ") + std::string(what));
+    }
+
+    // A misspelt field is worth a line, but an extra one must not refuse the file; keys
+    // starting with '_' are notes and pass, as in every content file.
     void WarnUnknownKeys(const Json& object, std::initializer_list<std::string_view> known,
                          const std::string& where) {
-        WarnUnknownJsonKeys(object, known, where.empty() ? source_ : source_ + ": " + where);
+        for (const auto& [key, value] : object.items()) {
+            (void)value;
+            if (key.starts_with('_') || std::find(known.begin(), known.end(), key) != known.end())
+                continue;
+            Warn(RecordField(where, Excerpt(key)), "unknown field (ignored)");
+        }
     }
 
     // nullptr when absent; a wrong type is reported and also reads as absent.
@@ -74,7 +83,7 @@ class ControllerReader {
                        bool required) {
         auto it = object.find(std::string(key));
         if (it == object.end()) {
-            if (required) Fail(Field(where, key), "is required");
+            if (required) Fail(RecordField(where, key), "missing (required)");
             return nullptr;
         }
         return &*it;
@@ -85,7 +94,7 @@ class ControllerReader {
         const Json* value = Member(object, key, where, required);
         if (!value) return std::nullopt;
         if (!value->is_string()) {
-            Fail(Field(where, key), "expected a string, got " + std::string(JsonTypeName(*value)));
+            Fail(RecordField(where, key), "expected string" + ContentReader::Got(*value));
             return std::nullopt;
         }
         return value->get<std::string>();
@@ -95,7 +104,7 @@ class ControllerReader {
                                     const std::string& where) {
         std::optional<std::string> text = String(object, key, where, true);
         if (text && text->empty()) {
-            Fail(Field(where, key), "must not be empty");
+            Fail(RecordField(where, key), "must not be empty");
             return std::nullopt;
         }
         return text;
@@ -106,12 +115,12 @@ class ControllerReader {
         const Json* value = Member(object, key, where, required);
         if (!value) return std::nullopt;
         if (!value->is_number()) {
-            Fail(Field(where, key), "expected a number, got " + std::string(JsonTypeName(*value)));
+            Fail(RecordField(where, key), "expected number" + ContentReader::Got(*value));
             return std::nullopt;
         }
         double number = value->get<double>();
         if (!std::isfinite(number) || !FitsInFloat(number)) {
-            Fail(Field(where, key), "out of range for a float");
+            Fail(RecordField(where, key), "out of range for a float");
             return std::nullopt;
         }
         return number;
@@ -121,7 +130,7 @@ class ControllerReader {
         const Json* value = Member(object, key, where, false);
         if (!value) return std::nullopt;
         if (!value->is_boolean()) {
-            Fail(Field(where, key), "expected a boolean, got " + std::string(JsonTypeName(*value)));
+            Fail(RecordField(where, key), "expected boolean" + ContentReader::Got(*value));
             return std::nullopt;
         }
         return value->get<bool>();
@@ -132,7 +141,7 @@ class ControllerReader {
         const Json* value = Member(object, key, "", required);
         if (!value) return nullptr;
         if (!value->is_array()) {
-            Fail(std::string(key), "expected an array, got " + std::string(JsonTypeName(*value)));
+            Fail(std::string(key), "expected array" + ContentReader::Got(*value));
             return nullptr;
         }
         return value;
@@ -142,7 +151,7 @@ class ControllerReader {
         const Json* value = Member(object, key, where, false);
         if (!value) return nullptr;
         if (!value->is_array()) {
-            Fail(Field(where, key), "expected an array, got " + std::string(JsonTypeName(*value)));
+            Fail(RecordField(where, key), "expected array" + ContentReader::Got(*value));
             return nullptr;
         }
         return value;
@@ -150,7 +159,7 @@ class ControllerReader {
 
     bool IsObject(const Json& element, const std::string& where) {
         if (element.is_object()) return true;
-        Fail(where, "expected an object, got " + std::string(JsonTypeName(element)));
+        Fail(where, "expected an object" + ContentReader::Got(element));
         return false;
     }
 
@@ -160,7 +169,7 @@ class ControllerReader {
         const Json* list = Array(document, "parameters", false);
         if (!list) return;
         for (size_t i = 0; i < list->size(); ++i) {
-            std::string where = Indexed("parameters", i);
+            std::string where = IndexContentPath("parameters", i);
             const Json& element = (*list)[i];
             if (!IsObject(element, where)) continue;
             std::optional<std::string> name = Name(element, "name", where);
@@ -168,7 +177,7 @@ class ControllerReader {
             where += " (" + *name + ")";
             WarnUnknownKeys(element, {"name", "kind", "default"}, where);
             if (controller_.ParameterIndex(*name) >= 0) {
-                Fail(Field(where, "name"), "duplicate parameter " + Quoted(*name));
+                Fail(RecordField(where, "name"), "duplicate parameter " + Quoted(*name));
                 continue;
             }
             AnimatorParameter parameter;
@@ -184,7 +193,7 @@ class ControllerReader {
             } else if (*kind == "trigger") {
                 parameter.kind = AnimatorParameterKind::Trigger;
             } else {
-                Fail(Field(where, "kind"),
+                Fail(RecordField(where, "kind"),
                      "unknown kind " + Quoted(*kind) + " (bool, int, float or trigger)");
                 continue;
             }
@@ -194,7 +203,7 @@ class ControllerReader {
     }
 
     void ReadDefault(const Json& element, const std::string& where, AnimatorParameter& parameter) {
-        std::string at = Field(where, "default");
+        std::string at = RecordField(where, "default");
         auto it = element.find("default");
         if (it == element.end()) return;
         const Json& value = *it;
@@ -202,7 +211,7 @@ class ControllerReader {
             case AnimatorParameterKind::Bool:
             case AnimatorParameterKind::Trigger:
                 if (!value.is_boolean()) {
-                    Fail(at, "expected a boolean, got " + std::string(JsonTypeName(value)));
+                    Fail(at, "expected boolean" + ContentReader::Got(value));
                     return;
                 }
                 parameter.defaultBool = value.get<bool>();
@@ -216,7 +225,8 @@ class ControllerReader {
                 if (number != std::floor(number) ||
                     number < double(std::numeric_limits<int>::min()) ||
                     number > double(std::numeric_limits<int>::max())) {
-                    Fail(at, "expected a whole number in the int range, got " + value.dump());
+                    Fail(at,
+                         "expected a whole number in the int range, got " + ValueExcerpt(value));
                     return;
                 }
                 parameter.defaultInt = int(number);
@@ -239,7 +249,7 @@ class ControllerReader {
             return;
         }
         for (size_t i = 0; i < list->size(); ++i) {
-            std::string where = Indexed("states", i);
+            std::string where = IndexContentPath("states", i);
             const Json& element = (*list)[i];
             if (!IsObject(element, where)) continue;
             std::optional<std::string> name = Name(element, "name", where);
@@ -248,36 +258,38 @@ class ControllerReader {
             WarnUnknownKeys(element,
                             {"name", "length", "loop", "speed", "speedParameter", "events"}, where);
             if (*name == kAnyState) {
-                Fail(Field(where, "name"), "'Any' names the any-state of transitions");
+                Fail(RecordField(where, "name"), "'Any' names the any-state of transitions");
                 continue;
             }
             if (controller_.StateIndex(*name) >= 0) {
-                Fail(Field(where, "name"), "duplicate state " + Quoted(*name));
+                Fail(RecordField(where, "name"), "duplicate state " + Quoted(*name));
                 continue;
             }
             AnimatorState state;
             state.name = *name;
             if (std::optional<double> length = Number(element, "length", where, true)) {
                 if (*length < 0)
-                    Fail(Field(where, "length"),
+                    Fail(RecordField(where, "length"),
                          "must not be negative, got " + NumberText(*length));
                 state.length = float(*length);
             }
             state.loop = Bool(element, "loop", where).value_or(false);
             if (state.loop && state.length == 0)
-                Fail(Field(where, "length"), "a looping state needs a positive length");
+                Fail(RecordField(where, "length"), "a looping state needs a positive length");
             if (std::optional<double> speed = Number(element, "speed", where, false)) {
                 if (*speed < 0)
-                    Fail(Field(where, "speed"), "must not be negative, got " + NumberText(*speed));
+                    Fail(RecordField(where, "speed"),
+                         "must not be negative, got " + NumberText(*speed));
                 state.speed = float(*speed);
             }
             if (std::optional<std::string> parameter =
                     String(element, "speedParameter", where, false)) {
-                state.speedParameter = ResolveParameter(*parameter, Field(where, "speedParameter"));
+                state.speedParameter =
+                    ResolveParameter(*parameter, RecordField(where, "speedParameter"));
                 if (state.speedParameter >= 0 &&
                     controller_.parameters[size_t(state.speedParameter)].kind !=
                         AnimatorParameterKind::Float) {
-                    Fail(Field(where, "speedParameter"),
+                    Fail(RecordField(where, "speedParameter"),
                          "parameter " + Quoted(*parameter) + " is " +
                              std::string(ToStringWithArticle(
                                  controller_.parameters[size_t(state.speedParameter)].kind)) +
@@ -293,14 +305,14 @@ class ControllerReader {
         const Json* list = NestedArray(element, "events", where);
         if (!list) return;
         for (size_t i = 0; i < list->size(); ++i) {
-            std::string at = Field(where, Indexed("events", i));
+            std::string at = JoinContentPath(where, IndexContentPath("events", i));
             const Json& entry = (*list)[i];
             if (!IsObject(entry, at)) continue;
             WarnUnknownKeys(entry, {"time", "handler", "argument", "text"}, at);
             AnimationEventKey key;
             if (std::optional<double> time = Number(entry, "time", at, true)) {
                 if (*time < 0 || *time > 1)
-                    Fail(Field(at, "time"), "must lie in 0..1, got " + NumberText(*time));
+                    Fail(RecordField(at, "time"), "must lie in 0..1, got " + NumberText(*time));
                 key.time = float(*time);
             }
             if (std::optional<std::string> handler = Name(entry, "handler", at))
@@ -333,7 +345,7 @@ class ControllerReader {
         const Json* list = Array(document, "transitions", false);
         if (!list) return;
         for (size_t i = 0; i < list->size(); ++i) {
-            std::string where = Indexed("transitions", i);
+            std::string where = IndexContentPath("transitions", i);
             const Json& element = (*list)[i];
             if (!IsObject(element, where)) continue;
             std::optional<std::string> from = Name(element, "from", where);
@@ -350,13 +362,13 @@ class ControllerReader {
             if (!fromAny) {
                 transition.from = controller_.StateIndex(*from);
                 if (transition.from < 0) {
-                    Fail(Field(where, "from"), "unknown state " + Quoted(*from));
+                    Fail(RecordField(where, "from"), "unknown state " + Quoted(*from));
                     ok = false;
                 }
             }
             int target = controller_.StateIndex(*to);
             if (target < 0) {
-                Fail(Field(where, "to"), "unknown state " + Quoted(*to));
+                Fail(RecordField(where, "to"), "unknown state " + Quoted(*to));
                 ok = false;
             }
             transition.to = size_t(std::max(target, 0));
@@ -364,12 +376,12 @@ class ControllerReader {
             ok = ReadExitTime(element, where, fromAny, transition) && ok;
             if (std::optional<bool> self = Bool(element, "canTransitionToSelf", where)) {
                 if (!fromAny)
-                    Log::Warning(source_, ": ", Field(where, "canTransitionToSelf"),
-                                 ": only Any-state transitions use it; ignored");
+                    Warn(RecordField(where, "canTransitionToSelf"),
+                         "only Any-state transitions use it; ignored");
                 transition.canTransitionToSelf = *self;
             }
             if (fromAny && ok && transition.conditions.empty()) {
-                Fail(Field(where, "conditions"),
+                Fail(RecordField(where, "conditions"),
                      "an Any-state transition needs at least one condition");
                 ok = false;
             }
@@ -390,7 +402,7 @@ class ControllerReader {
         if (!list) return !element.contains("conditions");
         bool ok = true;
         for (size_t i = 0; i < list->size(); ++i) {
-            std::string at = Field(where, Indexed("conditions", i));
+            std::string at = JoinContentPath(where, IndexContentPath("conditions", i));
             const Json& entry = (*list)[i];
             if (!IsObject(entry, at)) {
                 ok = false;
@@ -402,7 +414,7 @@ class ControllerReader {
                 ok = false;
                 continue;
             }
-            int index = ResolveParameter(*name, Field(at, "parameter"));
+            int index = ResolveParameter(*name, RecordField(at, "parameter"));
             if (index < 0) {
                 ok = false;
                 continue;
@@ -428,7 +440,7 @@ class ControllerReader {
             condition.mode = AnimatorConditionMode::Trigger;
             return true;
         }
-        std::string field = Field(at, "mode");
+        std::string field = RecordField(at, "mode");
         std::string kindText(ToString(parameter.kind));
         auto misfit = [&](std::string_view expected) {
             Fail(field, "mode " + Quoted(*mode) + " does not fit the " + kindText + " parameter " +
@@ -467,9 +479,9 @@ class ControllerReader {
         std::optional<double> threshold = Number(entry, "threshold", at, true);
         if (!threshold) return false;
         if (parameter.kind == AnimatorParameterKind::Int && *threshold != std::floor(*threshold)) {
-            Fail(Field(at, "threshold"), "the int parameter " + Quoted(parameter.name) +
-                                             " needs a whole number, got " +
-                                             NumberText(*threshold));
+            Fail(RecordField(at, "threshold"), "the int parameter " + Quoted(parameter.name) +
+                                                   " needs a whole number, got " +
+                                                   NumberText(*threshold));
             return false;
         }
         condition.threshold = float(*threshold);
@@ -483,14 +495,14 @@ class ControllerReader {
         transition.hasExitTime = hasExitTime.value_or(exitTime.has_value());
         if (exitTime) {
             if (*exitTime < 0) {
-                Fail(Field(where, "exitTime"),
+                Fail(RecordField(where, "exitTime"),
                      "must not be negative, got " + NumberText(*exitTime));
                 return false;
             }
             transition.exitTime = float(*exitTime);
         }
         if (fromAny && transition.hasExitTime) {
-            Fail(Field(where, "hasExitTime"),
+            Fail(RecordField(where, "hasExitTime"),
                  "an Any-state transition cannot wait for an exit time");
             return false;
         }
@@ -504,32 +516,40 @@ class ControllerReader {
     }
 
     std::string source_;
+    ContentReport* warnings_;
     AnimatorController controller_;
-    std::vector<std::string> errors_;
+    ContentReport report_ = [] {
+        ContentReport report;
+        report.logLines = false;
+        return report;
+    }();
 };
 
 }  // namespace
 
 Result<AnimatorController> AnimatorControllerFromJson(const Json& document, std::string name,
-                                                      std::string_view source) {
-    return ControllerReader(source).Read(document, std::move(name));
+                                                      std::string_view source,
+                                                      ContentReport* warnings) {
+    return ControllerReader(source, warnings).Read(document, std::move(name));
 }
 
 Result<AnimatorController> AnimatorControllerFromText(std::string_view text, std::string name,
-                                                      std::string_view source) {
+                                                      std::string_view source,
+                                                      ContentReport* warnings) {
     Result<Json> parsed = ParseJson(text);
     if (!parsed)
         return Error(std::string(source) + ": " + parsed.error().message,
                      ErrorKind::InvalidArgument);
-    return AnimatorControllerFromJson(parsed.value(), std::move(name), source);
+    return AnimatorControllerFromJson(parsed.value(), std::move(name), source, warnings);
 }
 
-Result<AnimatorController> LoadAnimatorControllerFile(const std::filesystem::path& file) {
+Result<AnimatorController> LoadAnimatorControllerFile(const std::filesystem::path& file,
+                                                      ContentReport* warnings) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return Error(file.string() + ": cannot open the file", ErrorKind::NotFound);
     std::ostringstream text;
     text << in.rdbuf();
-    return AnimatorControllerFromText(text.str(), file.stem().string(), file.string());
+    return AnimatorControllerFromText(text.str(), file.stem().string(), file.string(), warnings);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct ContentReport;
+
 // Reads an animator controller from its JSON file:
 //
 //   {
@@ -52,13 +54,17 @@ namespace engine {
 // "defaultState" is optional: the first state when absent.
 //
 // Every problem is reported in one error, one line each, naming the source, the record
-// and the field, e.g. "hero.json: transitions[2] (Idle -> Attack).conditions[0].parameter:
-// unknown parameter 'Atack'". Unknown fields are logged as warnings and ignored.
+// and the field, e.g. "hero.json: transitions[2] (Idle -> Attack).conditions[0]: parameter:
+// unknown parameter 'Atack'". Unknown fields are warnings and are ignored: they go into
+// `warnings` when given (the start-up check collects them), else they are logged.
 Result<AnimatorController> AnimatorControllerFromJson(const Json& document, std::string name,
-                                                      std::string_view source);
+                                                      std::string_view source,
+                                                      ContentReport* warnings = nullptr);
 Result<AnimatorController> AnimatorControllerFromText(std::string_view text, std::string name,
-                                                      std::string_view source);
+                                                      std::string_view source,
+                                                      ContentReport* warnings = nullptr);
 // The controller is named after the file's stem ("hero.json" gives "hero").
-Result<AnimatorController> LoadAnimatorControllerFile(const std::filesystem::path& file);
+Result<AnimatorController> LoadAnimatorControllerFile(const std::filesystem::path& file,
+                                                      ContentReport* warnings = nullptr);
 
 }  // namespace engine

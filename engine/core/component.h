@@ -62,8 +62,10 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty base versions note that they are empty, so the frame loop stops calling
+    // them; an override therefore never calls Component::Update or LateUpdate.
+    virtual void Update() { emptyUpdate_ = true; }
+    virtual void LateUpdate() { emptyLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -87,6 +89,8 @@ class Component : public Object {
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered without a matching OnDisable yet
     bool destroying_ = false;
+    bool emptyUpdate_ = false;
+    bool emptyLateUpdate_ = false;
 };
 
 }  // namespace engine

@@ -179,11 +179,14 @@ void RoutineScheduler::StopAll() {
 void RoutineScheduler::ResumeFrameWaits(int64_t frame, float deltaTime, float unscaledDeltaTime) {
     passDepth_ += 1;
     // Routines started during this pass wait from this frame on and are not ready yet.
+    // Records stay in the list for the whole pass (Compact waits for it), so a plain
+    // pointer is safe for the checks; only a resume holds the record, since the routine
+    // may start others and move the list.
     for (size_t i = 0; i < records_.size(); ++i) {
-        std::shared_ptr<RoutineRecord> r = records_[i];
+        RoutineRecord* r = records_[i].get();
         if (r->Ended() || r->running || r->waitFrame >= frame) continue;
         if (r->ownerLife && !r->ownerLife->alive) {
-            MarkStopped(r);
+            MarkStopped(records_[i]);
             continue;
         }
         bool ready = false;
@@ -209,7 +212,7 @@ void RoutineScheduler::ResumeFrameWaits(int64_t frame, float deltaTime, float un
             case WaitKind::EndOfFrame:
                 break;
         }
-        if (ready && !r->Ended()) Resume(r);
+        if (ready && !r->Ended()) Resume(std::shared_ptr<RoutineRecord>(records_[i]));
     }
     passDepth_ -= 1;
     Compact();

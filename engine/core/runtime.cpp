@@ -1,7 +1,9 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
+#include <tuple>
 
 #include "engine/core/time.h"
 #include "engine/util/log.h"
@@ -19,8 +21,14 @@ Runtime::Runtime(Platform& platform) : platform_(&platform) {
 Runtime::~Runtime() {
     Shutdown();
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
-        services_.erase(*it);
+        services_[*it].reset();
     if (current_ == this) current_ = previous_;
+}
+
+size_t Runtime::NextServiceSlot() {
+    // Two service types may be first used on two threads at once.
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 Runtime& Runtime::Current() {
@@ -58,6 +66,9 @@ GameObject& Runtime::Instantiate(const ObjectTemplate& source, Vec3 position, Ga
 void Runtime::RegisterComponent(Component& component) {
     component.creationIndex_ = nextComponentIndex_++;
     components_.push_back({&component, component.life()});
+    unstarted_.push_back(&component);
+    updaters_.push_back(&component);
+    lateUpdaters_.push_back(&component);
 }
 
 void Runtime::Destroy(GameObject& root) {
@@ -148,8 +159,19 @@ GameObject* Runtime::FindGameObject(std::string_view name, FindInactive inactive
     return nullptr;
 }
 
+void Runtime::PrunePassLists() {
+    passListsStale_ = false;
+    std::erase_if(unstarted_, [](const Component* c) { return !c->alive() || c->started_; });
+    std::erase_if(updaters_, [](const Component* c) { return !c->alive() || c->emptyUpdate_; });
+    std::erase_if(lateUpdaters_,
+                  [](const Component* c) { return !c->alive() || c->emptyLateUpdate_; });
+}
+
 void Runtime::FreeDestroyed() {
-    if (pendingComponents_.empty() && pendingObjects_.empty()) return;
+    // Before any memory goes: the lists are pruned by asking the components themselves.
+    const bool freeing = !pendingComponents_.empty() || !pendingObjects_.empty();
+    if (freeing || passListsStale_) PrunePassLists();
+    if (!freeing) return;
     auto components = std::move(pendingComponents_);
     pendingComponents_.clear();
     for (const PendingFree& p : components) {
@@ -254,38 +276,74 @@ void Runtime::PerformSceneLoad(const std::string& name) {
 
 Runtime::HookId Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook, int order) {
     HookId id = nextHookId_++;
-    Hook h{id, phase, order, std::move(hook)};
-    auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
-    });
+    auto h = std::make_unique<Hook>(Hook{id, phase, order, std::move(hook)});
+    auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), h,
+                                [](const std::unique_ptr<Hook>& a, const std::unique_ptr<Hook>& b) {
+                                    return a->phase != b->phase ? a->phase < b->phase
+                                                                : a->order < b->order;
+                                });
     hooks_.insert(pos, std::move(h));
+    ++hooksVersion_;
     return id;
 }
 
 void Runtime::RemoveFrameHook(HookId id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
-}
-
-void Runtime::RunHooks(FramePhase phase) {
-    // A hook may add or remove hooks; run the ones present when the phase began.
-    std::vector<HookId> ids;
-    for (const Hook& h : hooks_)
-        if (h.phase == phase) ids.push_back(h.id);
-    for (HookId id : ids) {
-        auto it =
-            std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
-        if (it != hooks_.end()) {
-            auto run = it->run;
-            run();
-        }
+    auto it = std::find_if(hooks_.begin(), hooks_.end(),
+                           [id](const std::unique_ptr<Hook>& h) { return h->id == id; });
+    if (it == hooks_.end() || (*it)->removed) return;
+    ++hooksVersion_;
+    if (hookRunDepth_ > 0) {
+        (*it)->removed = true;
+        hooksRemoved_ = true;
+    } else {
+        hooks_.erase(it);
     }
 }
 
-void Runtime::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
+void Runtime::RunHooks(FramePhase phase) {
+    // A hook may add or remove hooks; the ones present when the phase began run, minus
+    // those removed before their turn. Added ones carry ids from `limit` on.
+    const HookId limit = nextHookId_;
+    auto before = [](const std::unique_ptr<Hook>& h, FramePhase p) { return h->phase < p; };
+    size_t i =
+        size_t(std::lower_bound(hooks_.begin(), hooks_.end(), phase, before) - hooks_.begin());
+    ++hookRunDepth_;
+    while (i < hooks_.size() && hooks_[i]->phase == phase) {
+        Hook& hook = *hooks_[i];
+        if (hook.removed || hook.id >= limit) {
+            ++i;
+            continue;
+        }
+        const uint64_t version = hooksVersion_;
+        hook.run();
+        if (hooksVersion_ == version) {
+            ++i;
+            continue;
+        }
+        // The list changed under us: carry on after this hook's place in the order, which
+        // it keeps even when marked removed.
+        const int order = hook.order;
+        const HookId id = hook.id;
+        auto after = std::upper_bound(
+            hooks_.begin(), hooks_.end(), std::tuple(phase, order, id),
+            [](const std::tuple<FramePhase, int, HookId>& key, const std::unique_ptr<Hook>& h) {
+                return key < std::tuple(h->phase, h->order, h->id);
+            });
+        i = size_t(after - hooks_.begin());
+    }
+    if (--hookRunDepth_ == 0 && hooksRemoved_) {
+        hooksRemoved_ = false;
+        std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+    }
+}
+
+template <class Visit>
+void Runtime::ForEachLiveComponent(Visit&& visit) {
+    // By index: a visit may add components, which may move the list.
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
-        ComponentEntry entry = components_[i];
-        if (entry.life->alive) visit(*entry.component);
+        Component& c = *components_[i].component;
+        if (c.alive()) visit(c);
     }
 }
 
@@ -324,31 +382,41 @@ void Runtime::HandlePlatformEvents() {
 }
 
 void Runtime::StartAndUpdate() {
-    size_t count = components_.size();
+    // By index and without holding entries: hooks may add components, which may move the
+    // lists; memory of destroyed ones lasts until the frame ends, so reading them is safe.
+    // The lists hold every component that may still start or update, in creation order,
+    // so walking them calls exactly what walking every component would.
+    const size_t startCount = unstarted_.size();
+    const size_t updateCount = updaters_.size();
     auto ready = [](const Component& c) {
         return c.enabled_ && c.awoken_ && c.gameObject_->activeInHierarchy();
     };
-    for (size_t i = 0; i < count; ++i) {
-        ComponentEntry entry = components_[i];
-        Component& c = *entry.component;
-        if (!entry.life->alive || c.started_ || !ready(c)) continue;
+    for (size_t i = 0; i < startCount; ++i) {
+        Component& c = *unstarted_[i];
+        // The component's own flags first: those of a sleeping object (not yet woken) rule
+        // it out without a look at its life state or its object.
+        if (c.started_ || !c.enabled_ || !c.awoken_ || !c.alive() || !ready(c)) continue;
         c.started_ = true;
+        passListsStale_ = true;
         c.Start();
     }
-    for (size_t i = 0; i < count; ++i) {
-        ComponentEntry entry = components_[i];
-        Component& c = *entry.component;
-        if (entry.life->alive && c.started_ && ready(c)) c.Update();
+    for (size_t i = 0; i < updateCount; ++i) {
+        Component& c = *updaters_[i];
+        if (c.alive() && c.started_ && ready(c)) {
+            c.Update();
+            if (c.emptyUpdate_) passListsStale_ = true;
+        }
     }
 }
 
 void Runtime::LateUpdateAll() {
-    size_t count = components_.size();
+    const size_t count = lateUpdaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        ComponentEntry entry = components_[i];
-        Component& c = *entry.component;
-        if (entry.life->alive && c.started_ && c.enabled_ && c.gameObject_->activeInHierarchy())
+        Component& c = *lateUpdaters_[i];
+        if (c.alive() && c.started_ && c.enabled_ && c.gameObject_->activeInHierarchy()) {
             c.LateUpdate();
+            if (c.emptyLateUpdate_) passListsStale_ = true;
+        }
     }
 }
 
@@ -381,7 +449,7 @@ void Runtime::RunFrame() {
     routines_.ResumeEndOfFrame(Time::frameCount());
     ProcessSceneLoads();
     FreeDestroyed();
-    Draw();
+    if (drawFrames_ || !screenshotFile_.empty()) Draw();
     inFrame_ = false;
 }
 

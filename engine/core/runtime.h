@@ -50,7 +50,8 @@ enum class FindInactive : uint8_t { Exclude, Include };
 //   4. Start of components that have not started, then Update in creation order
 //   5. routines resume in start order; AfterRoutines hooks (tweens, then animators)
 //   6. LateUpdate; end-of-frame waits; a requested scene load; destroyed objects freed
-//   7. renderer cleared, Draw hooks, screenshot if requested, present
+//   7. renderer cleared, Draw hooks, screenshot if requested, present (skipped when frame
+//      drawing is off and no screenshot is pending)
 //
 // One runtime is current at a time (the last constructed); the free functions below and
 // components reach it through Runtime::Current().
@@ -129,8 +130,13 @@ class Runtime {
     Delegate<void(const PlatformEvent&)> onPlatformEvent;
 
     Color clearColor{0.06f, 0.06f, 0.08f, 1};
-    // Writes a PNG of the next drawn frame (after its Draw hooks).
+    // Writes a PNG of the next drawn frame (after its Draw hooks). With frame drawing off,
+    // the frame after the request is drawn for it all the same.
     void RequestScreenshot(std::filesystem::path file);
+    // Off, step 7 is skipped (no clear, no Draw hooks, no present) unless a screenshot is
+    // pending: runs nobody watches spend nothing on pictures. On by default.
+    void SetDrawFrames(bool draw) { drawFrames_ = draw; }
+    bool drawFrames() const { return drawFrames_; }
     bool lastScreenshotOk() const { return lastScreenshotOk_; }
 
     template <class T>
@@ -142,23 +148,41 @@ class Runtime {
     friend class GameObject;
     friend class Component;
 
+    // The life state is held for the end-of-frame sweep, which must tell dead entries
+    // from live ones after their memory went; the frame loop asks the component itself.
     struct ComponentEntry {
         Component* component;
         std::shared_ptr<const LifeState> life;
     };
+    // What steps 4 and 6 walk instead of every component: those that may still start,
+    // and those whose Update / LateUpdate is not known to be the empty base one. Creation
+    // order; only appended to while frames run, pruned when destroyed objects are freed.
+    std::vector<Component*> unstarted_, updaters_, lateUpdaters_;
+    bool passListsStale_ = false;
+    // Kept behind a pointer so a running hook stays where it is while hooks are added,
+    // and only marked while hooks run, so one may remove itself.
     struct Hook {
         HookId id;
         FramePhase phase;
         int order;
         std::function<void()> run;
+        bool removed = false;
     };
     struct PendingFree {
         Object* object;
         std::shared_ptr<const LifeState> life;
     };
 
+    // Each service type's index into services_, handed out on its first use; one count for
+    // the program, so every runtime agrees on it.
+    static size_t NextServiceSlot();
+    template <class T>
+    static size_t ServiceSlot();
+
     void RegisterComponent(Component& component);
-    void ForEachLiveComponent(const std::function<void(Component&)>& visit);
+    void PrunePassLists();
+    template <class Visit>
+    void ForEachLiveComponent(Visit&& visit);
     void RunHooks(FramePhase phase);
     void HandlePlatformEvents();
     void StartAndUpdate();
@@ -185,8 +209,12 @@ class Runtime {
     std::string pendingSceneLoad_;
     std::shared_ptr<SceneLoadOperation> asyncLoad_;
 
-    std::vector<Hook> hooks_;
+    // Sorted by phase, then order, then id (ids grow, ties go by registration).
+    std::vector<std::unique_ptr<Hook>> hooks_;
     HookId nextHookId_ = 1;
+    uint64_t hooksVersion_ = 0;  // bumped by every add and remove
+    int hookRunDepth_ = 0;
+    bool hooksRemoved_ = false;  // marked while running, erased when the outermost run ends
 
     std::vector<PlatformEvent> events_;
     bool quitRequested_ = false;
@@ -196,9 +224,11 @@ class Runtime {
 
     std::filesystem::path screenshotFile_;
     bool lastScreenshotOk_ = false;
+    bool drawFrames_ = true;
 
-    std::map<std::type_index, std::unique_ptr<RuntimeService>> services_;
-    std::vector<std::type_index> serviceOrder_;
+    // By slot: a service is found by indexing, not by comparing type names.
+    std::vector<std::unique_ptr<RuntimeService>> services_;
+    std::vector<size_t> serviceOrder_;  // slots in the order the services were made
 
     Runtime* previous_ = nullptr;
     static inline Runtime* current_ = nullptr;
@@ -245,22 +275,29 @@ std::vector<T*> Runtime::FindObjectsByType(FindInactive inactive) const {
 }
 
 template <class T>
+size_t Runtime::ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+}
+
+template <class T>
 T& Runtime::Service() {
     static_assert(std::is_base_of_v<RuntimeService, T>, "services derive from RuntimeService");
-    auto key = std::type_index(typeid(T));
-    auto it = services_.find(key);
-    if (it != services_.end()) return static_cast<T&>(*it->second);
+    const size_t slot = ServiceSlot<T>();
+    if (slot < services_.size() && services_[slot]) return static_cast<T&>(*services_[slot]);
+    // Made before its slot is filled: its constructor may ask for other services.
     auto service = std::make_unique<T>(*this);
     T& ref = *service;
-    services_.emplace(key, std::move(service));
-    serviceOrder_.push_back(key);
+    if (slot >= services_.size()) services_.resize(slot + 1);
+    services_[slot] = std::move(service);
+    serviceOrder_.push_back(slot);
     return ref;
 }
 
 template <class T>
 T* Runtime::TryService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = ServiceSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
 }
 
 }  // namespace engine

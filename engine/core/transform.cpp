@@ -29,33 +29,58 @@ Transform* Transform::parent() const {
     return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
 }
 
-Vec3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+void Transform::RefreshWorld() const {
+    // The same arithmetic, in the same order, as walking the chain on every read, so a
+    // cached value is bit for bit the value the walk gives.
+    if (const Transform* p = parent()) {
+        const WorldValues& up = p->World();
+        Vec3 scaled = Vec3::Scale(up.scale, localPosition_);
+        if (up.rotation != 0)
+            scaled = {scaled.x * up.cos - scaled.y * up.sin, scaled.x * up.sin + scaled.y * up.cos,
+                      scaled.z};
+        world_.position = up.position + scaled;
+        world_.rotation = up.rotation + localRotation_;
+        world_.scale = Vec3::Scale(up.scale, localScale_);
+    } else {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    if (world_.rotation != 0) {
+        float rad = world_.rotation * std::numbers::pi_v<float> / 180.0f;
+        world_.cos = std::cos(rad);
+        world_.sin = std::sin(rad);
+    } else {
+        world_.cos = 1;
+        world_.sin = 0;
+    }
+    worldStale_ = false;
+}
+
+void Transform::MarkWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (const auto& child : owner_->children_)
+        child->transform_.MarkWorldStale();
 }
 
 void Transform::SetPosition(Vec3 world) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
-}
-
-float Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() + localRotation_ : localRotation_;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(float worldDegrees) {
     Transform* p = parent();
-    localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
-}
-
-Vec3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vec3::Scale(p->lossyScale(), localScale_) : localScale_;
+    SetLocalRotation(p ? worldDegrees - p->rotation() : worldDegrees);
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return position() + Rotate(Vec3::Scale(lossyScale(), local), rotation());
+    const WorldValues& w = World();
+    Vec3 scaled = Vec3::Scale(w.scale, local);
+    if (w.rotation != 0)
+        scaled = {scaled.x * w.cos - scaled.y * w.sin, scaled.x * w.sin + scaled.y * w.cos,
+                  scaled.z};
+    return w.position + scaled;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -97,6 +122,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     to.push_back(std::move(owned));
     self.parent_ = target;
     ++hierarchyVersion_;
+    MarkWorldStale();
     std::vector<GameObject*> subtree;
     self.CollectSubtree(subtree);
     for (GameObject* o : subtree)
@@ -107,9 +133,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vec3 parentScale = p ? p->lossyScale() : Vec3::One();
         SetPosition(worldPos);
         SetRotation(worldRot);
-        localScale_ = {SafeDivide(worldScale.x, parentScale.x),
+        SetLocalScale({SafeDivide(worldScale.x, parentScale.x),
                        SafeDivide(worldScale.y, parentScale.y),
-                       SafeDivide(worldScale.z, parentScale.z)};
+                       SafeDivide(worldScale.z, parentScale.z)});
     }
     self.RefreshActiveInHierarchy();
 }

@@ -10,7 +10,8 @@ namespace engine {
 class GameObject;
 
 // Position, rotation (degrees about z) and scale of a GameObject, local to its parent.
-// World values are derived from the parent chain on demand.
+// World values are derived from the parent chain and kept until this transform or one of
+// its ancestors changes (or it moves to another parent), so reading them is cheap.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -20,18 +21,27 @@ class Transform {
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkWorldStale();
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        MarkWorldStale();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkWorldStale();
+    }
 
-    Vec3 position() const;
+    Vec3 position() const { return World().position; }
     void SetPosition(Vec3 world);
-    float rotation() const;
+    float rotation() const { return World().rotation; }
     void SetRotation(float worldDegrees);
     // World scale as the product of the chain (exact without rotation in between).
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return World().scale; }
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -57,12 +67,30 @@ class Transform {
     Transform* Find(std::string_view path) const;
 
   private:
+    struct WorldValues {
+        Vec3 position;
+        Vec3 scale = Vec3::One();
+        float rotation = 0;
+        float cos = 1, sin = 0;  // of the rotation, for TransformPoint
+    };
+
+    const WorldValues& World() const {
+        if (worldStale_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
+    // Ours and every descendant's: a stale transform never has a fresh descendant, so the
+    // walk stops at the first one already stale.
+    void MarkWorldStale();
+
     static inline uint64_t hierarchyVersion_ = 0;
 
     GameObject* owner_;
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_ = Vec3::One();
+    mutable WorldValues world_;
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 
 class InputSystem;
+struct ContentReport;
 
 // The action maps of a game, as read from a JSON file such as
 // data/engine/input_actions.json:
@@ -41,15 +42,18 @@ class InputSystem;
 //                      "scheme": optional; absent or "" makes the binding shared by all
 //                      "deadzone": optional, 0 <= d < 1, for axis controls and sticks
 //                                  (sticks default to 0.2)
-// Unknown fields are logged as warnings and ignored. Every problem is collected; the
-// error lists them one a line as "<source>: <field path>: <problem>", e.g.
-// "input_actions.json: maps[0].actions[0].bindings[0].composite.up: unknown key 'Q1'".
+// Unknown fields are warnings and are ignored: they go into `warnings` when given (the
+// start-up check collects them), else they are logged. Every problem is collected; the
+// error lists them one a line as "file: record: field: problem" (see ContentReader), e.g.
+// "input_actions.json: maps[0].actions[0].bindings[0]: composite.up: unknown key 'Q1'".
 struct InputActionSet {
     std::vector<std::string> controlSchemes;
     std::vector<InputActionMap> maps;
 
-    static Result<InputActionSet> Parse(std::string_view text, std::string_view sourceName);
-    static Result<InputActionSet> Load(const std::filesystem::path& file);
+    static Result<InputActionSet> Parse(std::string_view text, std::string_view sourceName,
+                                        ContentReport* warnings = nullptr);
+    static Result<InputActionSet> Load(const std::filesystem::path& file,
+                                       ContentReport* warnings = nullptr);
 
     InputActionMap* FindMap(std::string_view name);
     // Moves every map into the system (replacing maps of the same names); the set is

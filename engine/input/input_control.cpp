@@ -45,8 +45,8 @@ ParsedInputControl ParseInputControlPath(std::string_view path) {
     ParsedInputControl out;
     size_t slash = path.find('/');
     if (slash == std::string_view::npos) {
-        out.error = "expected \"Keyboard/<key>\" or \"Gamepad/<button or axis>\", got '" +
-                    std::string(path) + "'";
+        out.error =
+            "expected \"Keyboard/<key>\" or \"Gamepad/<button or axis>\", got " + Quoted(path);
         return out;
     }
     std::string_view device = path.substr(0, slash);
@@ -55,7 +55,7 @@ ParsedInputControl ParseInputControlPath(std::string_view path) {
         Key key = KeyFromName(name);
         // "Unknown" is the table's placeholder, not a key anyone can press.
         if (key == Key::Unknown) {
-            out.error = "unknown key '" + std::string(name) + "'";
+            out.error = "unknown key " + Quoted(name);
             return out;
         }
         out.control = InputControl::OfKey(key);
@@ -72,7 +72,7 @@ ParsedInputControl ParseInputControlPath(std::string_view path) {
             out.control = InputControl::OfAxis(axis);
             return out;
         }
-        out.error = "unknown gamepad button or axis '" + std::string(name) + "'";
+        out.error = "unknown gamepad button or axis " + Quoted(name);
         return out;
     }
     out.error = "unknown device '" + std::string(device) + "' (expected Keyboard or Gamepad)";

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -200,6 +201,10 @@ class LineParser {
         std::optional<double> y = ParseNumber(*yWord);
         if (!x) return "bad pointer x " + Quote(*xWord) + " (expected a number)";
         if (!y) return "bad pointer y " + Quote(*yWord) + " (expected a number)";
+        // A position is kept as floats; one past their range would turn into infinity.
+        constexpr double kFloatMax = double(std::numeric_limits<float>::max());
+        if (std::abs(*x) > kFloatMax) return "pointer x " + Quote(*xWord) + " is out of range";
+        if (std::abs(*y) > kFloatMax) return "pointer y " + Quote(*yWord) + " is out of range";
         out.position = Vec2(float(*x), float(*y));
         if (words_.size() > 5) {
             std::optional<int> id = ParseInt(words_[5]);

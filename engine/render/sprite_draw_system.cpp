@@ -80,9 +80,19 @@ void SpriteDrawSystem::DrawWorld(Renderer& renderer) {
     warnedNoCamera_ = false;
     if (camera->backgroundColor().a > 0) renderer.Clear(camera->backgroundColor());
 
+    // Cull first, then sort only what is on screen: most of a stage lies outside the view.
+    CameraView view = camera->ViewFor(renderer.Size());
+    DrawContext context{view, renderer, *this};
+    Rect screen = view.ScreenRect();
     entries_.clear();
     for (SortedRenderer* r : renderers_) {
         if (!r->alive() || !r->isVisible()) continue;
+        ++stats_.visible;
+        Rect bounds = r->ScreenBounds(context);
+        if (bounds.w <= 0 || bounds.h <= 0 || !Overlaps(bounds, screen)) {
+            ++stats_.culled;
+            continue;
+        }
         int layer = r->sortingLayerId();
         entries_.push_back(
             {SortingLayers::OrderOf(layer), layer, r->sortingOrder(), r->creationIndex(), r});
@@ -93,21 +103,11 @@ void SpriteDrawSystem::DrawWorld(Renderer& renderer) {
         if (a.order != b.order) return a.order < b.order;
         return a.creation < b.creation;
     });
-    stats_.visible = entries_.size();
 
-    CameraView view = camera->ViewFor(renderer.Size());
-    DrawContext context{view, renderer, *this};
     onDrawUnderlay.Invoke(context);
-    Rect screen = view.ScreenRect();
-    for (const Entry& entry : entries_) {
-        Rect bounds = entry.renderer->ScreenBounds(context);
-        if (bounds.w <= 0 || bounds.h <= 0 || !Overlaps(bounds, screen)) {
-            ++stats_.culled;
-            continue;
-        }
+    for (const Entry& entry : entries_)
         entry.renderer->Draw(context);
-        ++stats_.drawn;
-    }
+    stats_.drawn = entries_.size();
 }
 
 void SpriteDrawSystem::AddRenderer(SortedRenderer& renderer) {

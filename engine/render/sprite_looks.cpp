@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "engine/render/hex_color.h"
+#include "engine/util/content_reader.h"
 #include "engine/util/json_record.h"
+#include "engine/util/load_report.h"
 #include "engine/util/read_file.h"
 
 namespace engine {
@@ -17,129 +19,95 @@ uint64_t NextGeneration() {
     return ++counter;
 }
 
-bool IsNote(std::string_view key) {
-    return key.starts_with('_');
-}
-
-// Collects the problems of one document, each prefixed with the source and the path.
-class Problems {
-  public:
-    explicit Problems(std::string_view source) : source_(source) {}
-
-    void Add(const std::string& path, const std::string& message) {
-        lines_.push_back(source_ + ": " + path + ": " + message);
-    }
-    bool empty() const { return lines_.empty(); }
-    size_t count() const { return lines_.size(); }
-    Error ToError() const {
-        std::string joined;
-        for (const std::string& line : lines_) {
-            if (!joined.empty()) joined += '\n';
-            joined += line;
-        }
-        return Error(joined, ErrorKind::InvalidArgument);
-    }
-
-  private:
-    std::string source_;
-    std::vector<std::string> lines_;
-};
-
+// ", got string \"blue\"": the value itself is worth showing for a look.
 std::string Got(const Json& value) {
     std::string type(JsonTypeName(value));
     if (value.is_string() || value.is_number() || value.is_boolean())
-        return type + " " + value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        return type + " " + ValueExcerpt(value);
     return type;
 }
 
-std::optional<Color> ReadColor(const Json& value, const std::string& path, Problems& problems) {
+std::optional<Color> ReadColor(ContentReader& look, std::string_view field, const Json& value) {
     std::optional<Color> color;
     if (value.is_string()) color = ParseHexColor(value.get_ref<const std::string&>());
     if (!color)
-        problems.Add(path, "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + Got(value));
+        look.FieldError(field, "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + Got(value));
     return color;
 }
 
-std::optional<float> ReadNumber(const Json& value, float min, bool minOpen, float max,
-                                const std::string& path, Problems& problems) {
+std::optional<float> ReadNumber(ContentReader& look, std::string_view field, const Json& value,
+                                float min, bool minOpen, float max) {
     std::ostringstream bounds;
     bounds << (minOpen ? "above " : "at least ") << min << " and at most " << max;
     if (!value.is_number()) {
-        problems.Add(path, "expected a number " + bounds.str() + ", got " + Got(value));
+        look.FieldError(field, "expected a number " + bounds.str() + ", got " + Got(value));
         return std::nullopt;
     }
     double d = value.get<double>();
     bool low = minOpen ? !(d > double(min)) : !(d >= double(min));
     if (low || !(d <= double(max))) {
-        problems.Add(path, "expected a number " + bounds.str() + ", got " + value.dump());
+        look.FieldError(field,
+                        "expected a number " + bounds.str() + ", got " + ValueExcerpt(value));
         return std::nullopt;
     }
     return static_cast<float>(d);
 }
 
-void ReadScale(const Json& value, SpriteLook& look, const std::string& path, Problems& problems) {
+void ReadScale(ContentReader& look, const Json& value, SpriteLook& out) {
     constexpr float kMaxScale = 64;
     if (value.is_number()) {
-        if (auto s = ReadNumber(value, 0, true, kMaxScale, path, problems)) look.scale = {*s, *s};
+        if (auto s = ReadNumber(look, "scale", value, 0, true, kMaxScale)) out.scale = {*s, *s};
         return;
     }
     if (value.is_array() && value.size() == 2) {
-        auto x = ReadNumber(value[0], 0, true, kMaxScale, path + "[0]", problems);
-        auto y = ReadNumber(value[1], 0, true, kMaxScale, path + "[1]", problems);
-        if (x && y) look.scale = {*x, *y};
+        auto x = ReadNumber(look, "scale[0]", value[0], 0, true, kMaxScale);
+        auto y = ReadNumber(look, "scale[1]", value[1], 0, true, kMaxScale);
+        if (x && y) out.scale = {*x, *y};
         return;
     }
-    problems.Add(path, "expected a number or an array [x, y], got " + Got(value));
+    look.FieldError("scale", "expected a number or an array [x, y], got " + Got(value));
 }
 
-std::optional<SpriteLook> ReadLook(const Json& entry, const std::string& path, Problems& problems) {
-    if (!entry.is_object()) {
-        problems.Add(path, "expected an object, got " + Got(entry));
-        return std::nullopt;
+std::optional<SpriteLook> ReadLook(const Json& entry, std::string source, std::string path,
+                                   ContentReport& report) {
+    ContentReader look(entry, std::move(source), std::move(path), report, "");
+    if (!look.IsObject()) return std::nullopt;
+    SpriteLook out;
+    if (const Json* value = look.Field("shape", ContentReader::Optional)) {
+        std::optional<SpriteShape> shape;
+        if (value->is_string()) shape = SpriteShapeFromName(value->get_ref<const std::string&>());
+        if (shape)
+            out.shape = *shape;
+        else
+            look.FieldError("shape", "expected one of " + std::string(SpriteShapeNames()) +
+                                         ", got " + Got(*value));
+    } else {
+        look.FieldError("shape", "missing (one of " + std::string(SpriteShapeNames()) + ")");
     }
-    const size_t problemsBefore = problems.count();
-    SpriteLook look;
-    if (!entry.contains("shape"))
-        problems.Add(path + ".shape", "missing (one of " + std::string(SpriteShapeNames()) + ")");
-    if (!entry.contains("fill")) problems.Add(path + ".fill", "missing (a colour \"#rrggbb\")");
-
-    for (const auto& [key, value] : entry.items()) {
-        std::string field = path + "." + key;
-        if (key == "shape") {
-            std::optional<SpriteShape> shape;
-            if (value.is_string()) shape = SpriteShapeFromName(value.get_ref<const std::string&>());
-            if (shape) {
-                look.shape = *shape;
-            } else {
-                problems.Add(field, "expected one of " + std::string(SpriteShapeNames()) +
-                                        ", got " + Got(value));
-            }
-        } else if (key == "fill") {
-            if (auto c = ReadColor(value, field, problems)) look.fill = *c;
-        } else if (key == "outline") {
-            look.outline = ReadColor(value, field, problems);
-        } else if (key == "letterColor") {
-            look.letterColor = ReadColor(value, field, problems);
-        } else if (key == "letter") {
-            if (value.is_string()) {
-                look.letter = value.get<std::string>();
-            } else {
-                problems.Add(field, "expected a string, got " + Got(value));
-            }
-        } else if (key == "letterScale") {
-            if (auto s = ReadNumber(value, 0, true, 4, field, problems)) look.letterScale = *s;
-        } else if (key == "thickness") {
-            if (auto t = ReadNumber(value, 0, true, 0.5f, field, problems)) look.thickness = *t;
-        } else if (key == "scale") {
-            ReadScale(value, look, field, problems);
-        } else if (!IsNote(key)) {
-            problems.Add(field,
-                         "unknown field (known: shape, fill, outline, letter, letterColor, "
-                         "letterScale, scale, thickness)");
-        }
+    if (const Json* value = look.Field("fill", ContentReader::Optional)) {
+        if (auto c = ReadColor(look, "fill", *value)) out.fill = *c;
+    } else {
+        look.FieldError("fill", "missing (a colour \"#rrggbb\")");
     }
-    if (problems.count() != problemsBefore) return std::nullopt;
-    return look;
+    if (const Json* value = look.Field("outline", ContentReader::Optional))
+        out.outline = ReadColor(look, "outline", *value);
+    if (const Json* value = look.Field("letterColor", ContentReader::Optional))
+        out.letterColor = ReadColor(look, "letterColor", *value);
+    if (const Json* value = look.Field("letter", ContentReader::Optional)) {
+        if (value->is_string())
+            out.letter = value->get<std::string>();
+        else
+            look.FieldError("letter", "expected a string, got " + Got(*value));
+    }
+    if (const Json* value = look.Field("letterScale", ContentReader::Optional))
+        if (auto v = ReadNumber(look, "letterScale", *value, 0, true, 4)) out.letterScale = *v;
+    if (const Json* value = look.Field("thickness", ContentReader::Optional))
+        if (auto v = ReadNumber(look, "thickness", *value, 0, true, 0.5f)) out.thickness = *v;
+    if (const Json* value = look.Field("scale", ContentReader::Optional))
+        ReadScale(look, *value, out);
+    look.RejectUnreadFields();
+    if (look.failed()) return std::nullopt;
+    return out;
 }
 
 std::string ValidateName(const std::string& name) {
@@ -194,41 +162,41 @@ void SpriteLooks::Touch() {
 }
 
 Result<SpriteLooks> SpriteLooks::Parse(std::string_view json, std::string_view source) {
-    Problems problems(source);
     Result<Json> parsed = ParseJson(json);
     if (!parsed) {
         return Error(std::string(source) + ": " + parsed.error().message,
                      ErrorKind::InvalidArgument);
     }
-    const Json& document = parsed.value();
-    if (!document.is_object()) {
-        problems.Add("(top level)", "expected an object with \"looks\", got " + Got(document));
-        return problems.ToError();
-    }
-    for (const auto& [key, value] : document.items()) {
-        if (key != "looks" && !IsNote(key)) problems.Add(key, "unknown field (known: looks)");
-    }
-    auto looks = document.find("looks");
-    if (looks == document.end()) {
-        problems.Add("looks", "missing (an object from sprite names to looks)");
-        return problems.ToError();
+    // Every problem of the table is listed, and any of them refuses it whole: a half-read
+    // table would draw some sprites as placeholders with no word why.
+    ContentReport report;
+    report.logLines = false;
+    ContentReader top(parsed.value(), std::string(source), "", report, "");
+    if (!top.IsObject()) return LoadErrorsToError(report.errors);
+    const Json* looks = top.Field("looks", ContentReader::Optional);
+    top.RejectUnreadFields();
+    if (!looks) {
+        top.FieldError("looks", "missing (an object from sprite names to looks)");
+        return LoadErrorsToError(report.errors);
     }
     if (!looks->is_object()) {
-        problems.Add("looks", "expected an object from sprite names to looks, got " + Got(*looks));
-        return problems.ToError();
+        top.FieldError("looks",
+                       "expected an object from sprite names to looks, got " + Got(*looks));
+        return LoadErrorsToError(report.errors);
     }
 
     SpriteLooks table;
     table.source_ = std::string(source);
     for (const auto& [name, entry] : looks->items()) {
-        std::string path = "looks." + name;
+        std::string path = JoinContentPath("looks", Excerpt(name));
         if (std::string bad = ValidateName(name); !bad.empty()) {
-            problems.Add(path, bad);
+            report.Error(std::string(source) + ": " + path + ": " + bad);
             continue;
         }
-        if (auto look = ReadLook(entry, path, problems)) table.Set(name, std::move(*look));
+        if (auto look = ReadLook(entry, std::string(source), path, report))
+            table.Set(name, std::move(*look));
     }
-    if (!problems.empty()) return problems.ToError();
+    if (report.HasErrors()) return LoadErrorsToError(report.errors);
     table.Touch();
     return table;
 }

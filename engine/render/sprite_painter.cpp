@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
-#include <vector>
+#include <span>
 
 #include "engine/platform/renderer.h"
 #include "engine/render/camera_view.h"
@@ -13,7 +14,34 @@ namespace engine {
 
 namespace {
 
-using Points = std::vector<Vec2>;
+// The most corners a painted shape has (the circle), so every outline fits in a buffer on
+// the stack and painting allocates nothing.
+constexpr size_t kMaxPoints = 40;
+
+class Points {
+  public:
+    Points() = default;
+    Points(std::initializer_list<Vec2> points) {
+        for (Vec2 p : points)
+            push_back(p);
+    }
+    explicit Points(size_t count) : size_(std::min(count, kMaxPoints)) {}
+
+    void push_back(Vec2 p) {
+        if (size_ < kMaxPoints) points_[size_++] = p;
+    }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Vec2& operator[](size_t i) { return points_[i]; }
+    Vec2 operator[](size_t i) const { return points_[i]; }
+    const Vec2* begin() const { return points_.data(); }
+    const Vec2* end() const { return points_.data() + size_; }
+    operator std::span<const Vec2>() const { return {points_.data(), size_}; }
+
+  private:
+    std::array<Vec2, kMaxPoints> points_{};
+    size_t size_ = 0;
+};
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -33,7 +61,7 @@ Points Inset(const Points& points, float d) {
     float area = SignedArea(points);
     if (n < 3 || std::abs(area) < 1e-3f) return {};
     float side = area > 0 ? 1.0f : -1.0f;
-    std::vector<Vec2> bases(n), directions(n);
+    Points bases(n), directions(n);
     for (size_t i = 0; i < n; ++i) {
         Vec2 t = (points[(i + 1) % n] - points[i]).Normalized();
         Vec2 inward = Vec2{-t.y, t.x} * side;
@@ -69,12 +97,15 @@ Points UnitPolygon(SpriteShape shape) {
             return {{0, -0.5f}, {0.5f, -0.25f}, {0.5f, 0.25f},
                     {0, 0.5f},  {-0.5f, 0.25f}, {-0.5f, -0.25f}};
         case SpriteShape::Circle: {
-            constexpr int kSegments = 40;
-            Points ellipse;
-            for (int i = 0; i < kSegments; ++i) {
-                float a = 2 * std::numbers::pi_v<float> * float(i) / kSegments;
-                ellipse.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
-            }
+            static const Points ellipse = [] {
+                constexpr int kSegments = int(kMaxPoints);
+                Points points;
+                for (int i = 0; i < kSegments; ++i) {
+                    float a = 2 * std::numbers::pi_v<float> * float(i) / kSegments;
+                    points.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
+                }
+                return points;
+            }();
             return ellipse;
         }
         default:
@@ -87,9 +118,11 @@ class Painter {
     Painter(Renderer& renderer, const SpritePlacement& placement, const SpriteColors& colors,
             float lineWidth)
         : r_(renderer), p_(placement), c_(colors), d_(lineWidth) {
-        cos_ = std::cos(placement.angle);
-        sin_ = std::sin(placement.angle);
-        axisAligned_ = std::abs(sin_) < 1e-6f && cos_ > 0;
+        if (placement.angle != 0) {
+            cos_ = std::cos(placement.angle);
+            sin_ = std::sin(placement.angle);
+            axisAligned_ = std::abs(sin_) < 1e-6f && cos_ > 0;
+        }
         shorter_ = std::min(placement.size.x, placement.size.y);
         // An outline needs room for some fill inside it.
         outlined_ = c_.outline && shorter_ > 2 * d_ + 1;
@@ -104,7 +137,6 @@ class Painter {
 
     Points ToScreen(const Points& unit) const {
         Points out;
-        out.reserve(unit.size());
         for (Vec2 u : unit)
             out.push_back(ToScreen(u));
         return out;
@@ -253,8 +285,9 @@ void SpritePainter::Paint(Renderer& renderer, const SpriteLook& look,
 }
 
 Rect SpritePainter::Bounds(const SpritePlacement& placement, float glowWidth) {
-    float c = std::abs(std::cos(placement.angle));
-    float s = std::abs(std::sin(placement.angle));
+    // Upright sprites, nearly all of them, need no trigonometry.
+    float c = placement.angle == 0 ? 1.0f : std::abs(std::cos(placement.angle));
+    float s = placement.angle == 0 ? 0.0f : std::abs(std::sin(placement.angle));
     float halfW = 0.5f * (placement.size.x * c + placement.size.y * s) + glowWidth + 1;
     float halfH = 0.5f * (placement.size.x * s + placement.size.y * c) + glowWidth + 1;
     return {placement.center.x - halfW, placement.center.y - halfH, 2 * halfW, 2 * halfH};

@@ -1,6 +1,7 @@
 #include "engine/tilemap/tile_data_decoding.h"
 
 #include "engine/tilemap/tiled_json.h"
+#include "engine/util/content_reader.h"
 
 namespace engine::tilemap_detail {
 
@@ -24,8 +25,8 @@ Error DataError(const std::string& where, std::string problem) {
 }
 
 std::string CountMismatch(size_t got, size_t expected) {
-    return "field 'data' holds " + std::to_string(got) + " tiles, expected " +
-           std::to_string(expected) + " (width x height)";
+    return "data: holds " + std::to_string(got) + " tiles, expected " + std::to_string(expected) +
+           " (width x height)";
 }
 
 }  // namespace
@@ -63,25 +64,24 @@ Result<std::vector<uint32_t>> DecodeTileData(
     const std::string& where, const std::function<std::string(size_t)>& describeIndex) {
     if (!compression.empty()) {
         if (compression == "zlib" || compression == "gzip" || compression == "zstd") {
-            return DataError(where, "compressed tile data ('" + std::string(compression) +
-                                        "') is not supported; save the map with the tile layer "
+            return DataError(where, "compressed tile data (" + Quoted(compression) +
+                                        ") is not supported; save the map with the tile layer "
                                         "format CSV or Base64 (uncompressed)");
         }
-        return FieldError(where, "compression", "is '" + std::string(compression) + "', unknown");
+        return FieldError(where, "compression", "is " + Quoted(compression) + ", unknown");
     }
 
     std::vector<uint32_t> ids;
     if (encoding.empty() || encoding == "csv") {
         if (!data.is_array())
-            return FieldError(
-                where, "data",
-                "must be an array of tile ids, got " + std::string(JsonTypeName(data)));
+            return FieldError(where, "data",
+                              "expected an array of tile ids" + ContentReader::Got(data));
         if (data.size() != expected) return DataError(where, CountMismatch(data.size(), expected));
         ids.reserve(expected);
         for (size_t i = 0; i < data.size(); ++i) {
             std::optional<int64_t> id = AsInteger(data[i]);
             if (!id || *id < 0 || *id > int64_t(UINT32_MAX)) {
-                return DataError(where, describeIndex(i) + ": " + data[i].dump() +
+                return DataError(where, describeIndex(i) + ": " + ValueExcerpt(data[i]) +
                                             " is not a tile id (a whole number from 0 to "
                                             "4294967295)");
             }
@@ -91,8 +91,7 @@ Result<std::vector<uint32_t>> DecodeTileData(
     }
     if (encoding == "base64") {
         if (!data.is_string())
-            return FieldError(where, "data",
-                              "must be base64 text, got " + std::string(JsonTypeName(data)));
+            return FieldError(where, "data", "expected base64 text" + ContentReader::Got(data));
         std::optional<std::string> bytes = DecodeBase64(data.get_ref<const std::string&>());
         if (!bytes) return FieldError(where, "data", "is not valid base64 text");
         if (bytes->size() % 4 != 0)
@@ -109,7 +108,7 @@ Result<std::vector<uint32_t>> DecodeTileData(
         return ids;
     }
     return FieldError(where, "encoding",
-                      "is '" + std::string(encoding) + "'; only 'csv' and 'base64' are read");
+                      "is " + Quoted(encoding) + "; only 'csv' and 'base64' are read");
 }
 
 }  // namespace engine::tilemap_detail

@@ -143,22 +143,21 @@ Result<TileLayer> ReadTileLayer(const Json& layer, const std::string& where,
         for (size_t i = 0; i < list.value()->size(); ++i) {
             const Json& chunk = (*list.value())[i];
             std::string chunkWhere = where + ": chunks[" + std::to_string(i) + "]";
-            if (!chunk.is_object())
-                return At(chunkWhere, "must be an object, got " + std::string(JsonTypeName(chunk)));
+            if (!chunk.is_object()) return NotAnObject(chunkWhere, chunk);
             Result<EditorRect> rect = ReadRect(chunk, "x", "y", chunkWhere);
             if (!rect) return rect.error();
             if (!builder.Contains(rect.value()))
                 return At(chunkWhere,
                           "lies outside the layer's area (startx, starty, width, height)");
             auto data = chunk.find("data");
-            if (data == chunk.end()) return FieldError(chunkWhere, "data", "is missing");
+            if (data == chunk.end()) return FieldError(chunkWhere, "data", "missing (required)");
             Result<void> placed = builder.Place(*data, rect.value(), encoding.value(),
                                                 compression.value(), chunkWhere);
             if (!placed) return placed.error();
         }
     } else {
         auto data = layer.find("data");
-        if (data == layer.end()) return FieldError(where, "data", "is missing");
+        if (data == layer.end()) return FieldError(where, "data", "missing (required)");
         Result<void> placed =
             builder.Place(*data, area.value(), encoding.value(), compression.value(), where);
         if (!placed) return placed.error();

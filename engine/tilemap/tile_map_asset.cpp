@@ -7,6 +7,7 @@
 #include "engine/tilemap/tile_layer_reading.h"
 #include "engine/tilemap/tiled_json.h"
 #include "engine/tilemap/tileset_reading.h"
+#include "engine/util/content_reader.h"
 #include "engine/util/json_record.h"
 #include "engine/util/read_file.h"
 
@@ -36,13 +37,12 @@ class LayerCollector {
         for (size_t i = 0; i < list.size(); ++i) {
             const Json& layer = list[i];
             std::string where = listWhere + "[" + std::to_string(i) + "]";
-            if (!layer.is_object())
-                return At(where, "must be an object, got " + std::string(JsonTypeName(layer)));
+            if (!layer.is_object()) return NotAnObject(where, layer);
             Result<std::string> type = RequireString(layer, "type", where);
             if (!type) return type.error();
             auto name = layer.find("name");
             if (name != layer.end() && name->is_string())
-                where = file_ + ": layer '" + name->get<std::string>() + "'";
+                where = file_ + ": layer " + Quoted(name->get_ref<const std::string&>());
 
             if (type.value() == "tilelayer") {
                 LayerContext context{file_, mapHeight_, &tilesets_, visible, opacity};
@@ -89,17 +89,17 @@ Result<TileMapAsset> ReadMap(std::string_view text, const fs::path& path,
     Result<Json> parsed = ParseJson(text);
     if (!parsed) return At(file, "not valid JSON: " + parsed.error().message);
     const Json& map = parsed.value();
-    if (!map.is_object())
-        return At(file, "must hold a JSON object, got " + std::string(JsonTypeName(map)));
+    if (!map.is_object()) return NotAnObject(file, map);
 
     auto type = map.find("type");
     if (type != map.end() && !(type->is_string() && *type == "map"))
-        return FieldError(file, "type", "is " + type->dump() + ", expected \"map\"");
+        return FieldError(file, "type", "is " + ValueExcerpt(*type) + ", expected \"map\"");
     Result<std::string> orientation = RequireString(map, "orientation", file);
     if (!orientation) return orientation.error();
     if (orientation.value() != "orthogonal") {
-        return FieldError(file, "orientation",
-                          "is '" + orientation.value() + "'; only 'orthogonal' maps are read");
+        return FieldError(
+            file, "orientation",
+            "is " + Quoted(orientation.value()) + "; only 'orthogonal' maps are read");
     }
     Result<int64_t> width = RequireInt(map, "width", file, 1, kMaxSide);
     if (!width) return width.error();

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/util/content_reader.h"
+#include "engine/util/content_report.h"
+#include "engine/util/text.h"
+
 namespace engine::tilemap_detail {
 
 std::optional<int64_t> AsInteger(const Json& value) {
@@ -23,96 +27,127 @@ std::optional<int64_t> AsInteger(const Json& value) {
 }
 
 Error FieldError(const std::string& where, std::string_view field, std::string_view problem) {
-    return Error(where + ": field '" + std::string(field) + "' " + std::string(problem),
+    // "file: layer 'Floor': height: expected integer, got boolean": the form of every
+    // content line (see ContentReader).
+    return Error(where + ": " + std::string(field) + ": " + std::string(problem),
                  ErrorKind::InvalidArgument);
 }
 
 namespace {
 
-Error Missing(const std::string& where, std::string_view field) {
-    return FieldError(where, field, "is missing");
-}
+// The map reader stops at its first problem (a broken layer or tileset leaves nothing to
+// go on with), so each read goes through a ContentReader of its own and hands back the
+// line it reported as the error. `where` ("file: layer 'Floor'") is the reader's source,
+// so its lines read "file: layer 'Floor': field: problem".
+class FieldRead {
+  public:
+    FieldRead(const Json& object, const std::string& where)
+        : reader_(object, where, "", report_, "") {}
 
-Error WrongType(const std::string& where, std::string_view field, std::string_view expected,
-                const Json& got) {
-    return FieldError(
-        where, field,
-        "must be " + std::string(expected) + ", got " + std::string(JsonTypeName(got)));
-}
+    ContentReader& reader() { return reader_; }
+    Error Failure() const {
+        return Error(report_.errors.empty() ? reader_.source() : report_.errors.front(),
+                     ErrorKind::InvalidArgument);
+    }
+    bool failed() const { return report_.HasErrors(); }
 
-const Json* FindField(const Json& object, std::string_view field) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(std::string(field));
-    return it == object.end() ? nullptr : &*it;
-}
+  private:
+    ContentReport report_ = [] {
+        ContentReport report;
+        report.logLines = false;
+        return report;
+    }();
+    ContentReader reader_;
+};
 
-Result<int64_t> ReadIntValue(const Json& value, std::string_view field, const std::string& where,
+// Tiled writes whole numbers as floats now and then ("width": 10.0), so an integer is any
+// number without a fraction; the range reads as the reader words it.
+Result<int64_t> ReadIntValue(ContentReader& reader, const Json& value, std::string_view field,
                              int64_t min, int64_t max) {
     std::optional<int64_t> number = AsInteger(value);
-    if (!number) return WrongType(where, field, "an integer", value);
+    if (!number) {
+        reader.FieldError(field, "expected integer" + ContentReader::Got(value));
+        return Error("", ErrorKind::InvalidArgument);
+    }
     if (*number < min || *number > max) {
         std::string range = max == std::numeric_limits<int64_t>::max()
                                 ? "at least " + std::to_string(min)
-                                : "from " + std::to_string(min) + " to " + std::to_string(max);
-        return FieldError(where, field, "is " + std::to_string(*number) + ", must be " + range);
+                                : std::to_string(min) + " to " + std::to_string(max);
+        reader.FieldError(field, "is " + std::to_string(*number) + ", expected " + range);
+        return Error("", ErrorKind::InvalidArgument);
     }
     return *number;
+}
+
+Result<int64_t> ReadInt(const Json& object, std::string_view field, std::optional<int64_t> fallback,
+                        const std::string& where, int64_t min, int64_t max) {
+    FieldRead read(object, where);
+    const Json* value =
+        read.reader().Field(field, fallback ? ContentReader::Optional : ContentReader::Required);
+    if (!value) {
+        if (read.failed()) return read.Failure();
+        return *fallback;
+    }
+    Result<int64_t> number = ReadIntValue(read.reader(), *value, field, min, max);
+    if (!number) return read.Failure();
+    return number;
+}
+
+template <class T>
+Result<T> ReadField(const Json& object, std::string_view field, std::optional<T> fallback,
+                    const std::string& where) {
+    FieldRead read(object, where);
+    T value = fallback ? *fallback : T{};
+    if (read.reader().Read(field, value,
+                           fallback ? ContentReader::Optional : ContentReader::Required))
+        return value;
+    if (read.failed()) return read.Failure();
+    return value;
 }
 
 }  // namespace
 
 Result<int64_t> RequireInt(const Json& object, std::string_view field, const std::string& where,
                            int64_t min, int64_t max) {
-    const Json* value = FindField(object, field);
-    if (!value) return Missing(where, field);
-    return ReadIntValue(*value, field, where, min, max);
+    return ReadInt(object, field, std::nullopt, where, min, max);
 }
 
 Result<int64_t> OptionalInt(const Json& object, std::string_view field, int64_t fallback,
                             const std::string& where, int64_t min, int64_t max) {
-    const Json* value = FindField(object, field);
-    if (!value) return fallback;
-    return ReadIntValue(*value, field, where, min, max);
+    return ReadInt(object, field, fallback, where, min, max);
 }
 
 Result<std::string> RequireString(const Json& object, std::string_view field,
                                   const std::string& where) {
-    const Json* value = FindField(object, field);
-    if (!value) return Missing(where, field);
-    if (!value->is_string()) return WrongType(where, field, "a string", *value);
-    return value->get<std::string>();
+    return ReadField<std::string>(object, field, std::nullopt, where);
 }
 
 Result<std::string> OptionalString(const Json& object, std::string_view field, std::string fallback,
                                    const std::string& where) {
-    const Json* value = FindField(object, field);
-    if (!value) return fallback;
-    if (!value->is_string()) return WrongType(where, field, "a string", *value);
-    return value->get<std::string>();
+    return ReadField<std::string>(object, field, std::move(fallback), where);
 }
 
 Result<bool> OptionalBool(const Json& object, std::string_view field, bool fallback,
                           const std::string& where) {
-    const Json* value = FindField(object, field);
-    if (!value) return fallback;
-    if (!value->is_boolean()) return WrongType(where, field, "a boolean", *value);
-    return value->get<bool>();
+    return ReadField<bool>(object, field, fallback, where);
 }
 
 Result<double> OptionalNumber(const Json& object, std::string_view field, double fallback,
                               const std::string& where) {
-    const Json* value = FindField(object, field);
-    if (!value) return fallback;
-    if (!value->is_number()) return WrongType(where, field, "a number", *value);
-    return value->get<double>();
+    return ReadField<double>(object, field, fallback, where);
 }
 
 Result<const Json*> RequireArray(const Json& object, std::string_view field,
                                  const std::string& where) {
-    const Json* value = FindField(object, field);
-    if (!value) return Missing(where, field);
-    if (!value->is_array()) return WrongType(where, field, "an array", *value);
-    return value;
+    FieldRead read(object, where);
+    const Json* list = read.reader().Array(field, ContentReader::Required);
+    if (!list) return read.Failure();
+    return list;
+}
+
+Error NotAnObject(const std::string& where, const Json& value) {
+    return Error(where + ": expected an object" + ContentReader::Got(value),
+                 ErrorKind::InvalidArgument);
 }
 
 namespace {
@@ -128,58 +163,60 @@ std::optional<PropertyType> ParsePropertyType(std::string_view name) {
 
 Result<CustomProperty> ReadProperty(const Json& entry, const std::string& owner, size_t index) {
     std::string where = owner + ": property " + std::to_string(index);
-    if (!entry.is_object())
-        return Error(where + ": must be an object, got " + std::string(JsonTypeName(entry)),
-                     ErrorKind::InvalidArgument);
+    if (!entry.is_object()) return NotAnObject(where, entry);
     CustomProperty property;
     Result<std::string> name = RequireString(entry, "name", where);
     if (!name) return name.error();
     property.name = std::move(name).value();
-    std::string here = owner + ": property '" + property.name + "'";
+    std::string here = owner + ": property " + Quoted(property.name);
 
     // Files saved before typed properties existed leave the type out: it was text.
-    Result<std::string> typeName = OptionalString(entry, "type", "string", here);
-    if (!typeName) return typeName.error();
-    std::optional<PropertyType> type = ParsePropertyType(typeName.value());
-    if (!type) return FieldError(here, "type", "is '" + typeName.value() + "', an unknown kind");
+    FieldRead read(entry, here);
+    ContentReader& reader = read.reader();
+    std::string typeName = "string";
+    reader.Read("type", typeName);
+    if (read.failed()) return read.Failure();
+    std::optional<PropertyType> type = ParsePropertyType(typeName);
+    if (!type) return FieldError(here, "type", "unknown kind " + Quoted(typeName));
     property.type = *type;
-    Result<std::string> customType = OptionalString(entry, "propertytype", "", here);
-    if (!customType) return customType.error();
-    property.customType = std::move(customType).value();
+    if (!reader.Read("propertytype", property.customType) && read.failed()) return read.Failure();
 
-    auto it = entry.find("value");
-    if (it == entry.end()) {
+    const Json* value = reader.Field("value", ContentReader::Optional);
+    if (!value) {
         // A class property left at its defaults is saved without a value.
         if (property.type == PropertyType::Class) return property;
-        return FieldError(here, "value", "is missing");
+        return FieldError(here, "value", "missing (required)");
     }
-    const Json& value = *it;
+    auto wrong = [&](std::string_view expected) {
+        return FieldError(here, "value",
+                          "expected " + std::string(expected) + ContentReader::Got(*value));
+    };
     switch (property.type) {
         case PropertyType::String:
         case PropertyType::Color:
         case PropertyType::File:
-            if (!value.is_string()) return WrongType(here, "value", "text", value);
-            property.value = value.get<std::string>();
+            if (!value->is_string()) return wrong("string");
+            property.value = value->get<std::string>();
             break;
         case PropertyType::Int:
         case PropertyType::Object: {
             Result<int64_t> number =
-                ReadIntValue(value, "value", here, std::numeric_limits<int>::min(),
+                ReadIntValue(reader, *value, "value", std::numeric_limits<int>::min(),
                              std::numeric_limits<int>::max());
-            if (!number) return number.error();
+            if (!number) return read.Failure();
             property.value = int(number.value());
             break;
         }
         case PropertyType::Float:
-            if (!value.is_number()) return WrongType(here, "value", "a number", value);
-            property.value = value.get<double>();
+            if (!value->is_number()) return wrong("number");
+            property.value = value->get<double>();
             break;
         case PropertyType::Bool:
-            if (!value.is_boolean()) return WrongType(here, "value", "a boolean", value);
-            property.value = value.get<bool>();
+            if (!value->is_boolean()) return wrong("boolean");
+            property.value = value->get<bool>();
             break;
         case PropertyType::Class:
-            if (!value.is_object()) return WrongType(here, "value", "an object", value);
+            if (!value->is_object()) return wrong("object");
             break;
     }
     return property;
@@ -188,9 +225,10 @@ Result<CustomProperty> ReadProperty(const Json& entry, const std::string& owner,
 }  // namespace
 
 Result<CustomProperties> ReadCustomProperties(const Json& owner, const std::string& where) {
-    const Json* list = FindField(owner, "properties");
+    FieldRead read(owner, where);
+    const Json* list = read.reader().Array("properties", ContentReader::Optional);
+    if (read.failed()) return read.Failure();
     if (!list) return CustomProperties();
-    if (!list->is_array()) return WrongType(where, "properties", "an array", *list);
     std::vector<CustomProperty> properties;
     properties.reserve(list->size());
     for (size_t i = 0; i < list->size(); ++i) {
@@ -198,7 +236,7 @@ Result<CustomProperties> ReadCustomProperties(const Json& owner, const std::stri
         if (!property) return property.error();
         for (const CustomProperty& earlier : properties) {
             if (earlier.name == property.value().name)
-                return Error(where + ": property '" + earlier.name + "' is given twice",
+                return Error(where + ": property " + Quoted(earlier.name) + " is given twice",
                              ErrorKind::InvalidArgument);
         }
         properties.push_back(std::move(property).value());

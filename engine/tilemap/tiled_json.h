@@ -1,8 +1,8 @@
 #pragma once
 
-// Field readers shared by the map and tileset loaders. Every error starts with `where`
-// (file, then layer or tileset and tile) and names the field, so a modder can find the
-// spot in the editor or in the text.
+// Field readers shared by the map and tileset loaders, on the content reader: every error
+// reads "where: field: problem", `where` being the file, then the layer or tileset and
+// tile, so a modder can find the spot in the editor or in the text.
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +19,8 @@ namespace engine::tilemap_detail {
 std::optional<int64_t> AsInteger(const Json& value);
 
 Error FieldError(const std::string& where, std::string_view field, std::string_view problem);
+// "where: expected an object, got array", as the content reader words it.
+Error NotAnObject(const std::string& where, const Json& value);
 
 // A required integer field in [min, max].
 Result<int64_t> RequireInt(const Json& object, std::string_view field, const std::string& where,

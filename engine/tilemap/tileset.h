@@ -23,7 +23,8 @@ struct TileDefinition {
 class Tileset {
   public:
     Tileset(std::string name, uint32_t firstGid, uint32_t tileCount, std::filesystem::path source,
-            CustomProperties properties, std::map<uint32_t, TileDefinition> tiles);
+            CustomProperties properties, std::map<uint32_t, TileDefinition> tiles,
+            std::filesystem::path image = {});
 
     const std::string& name() const { return name_; }
     uint32_t firstGid() const { return firstGid_; }
@@ -31,6 +32,10 @@ class Tileset {
     // The tileset's own file when the map refers to one; empty when it is embedded.
     const std::filesystem::path& source() const { return source_; }
     const CustomProperties& properties() const { return properties_; }
+    // The picture the tiles are cut from, resolved against the tileset's own folder (the
+    // map's for an embedded tileset); empty when none is named. The map reader does not
+    // decode it: the game draws its own looks, so only the start-up check reads it.
+    const std::filesystem::path& image() const { return image_; }
     const std::map<uint32_t, TileDefinition>& definitions() const { return tiles_; }
 
     // The custom data of a tile; null for a tile that has none.
@@ -49,6 +54,7 @@ class Tileset {
     std::filesystem::path source_;
     CustomProperties properties_;
     std::map<uint32_t, TileDefinition> tiles_;
+    std::filesystem::path image_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/util/text.h"
+
 namespace engine::tilemap_detail {
 
 namespace {
@@ -19,8 +21,7 @@ bool IsInside(const fs::path& path, const fs::path& root) {
 }
 
 Error Refused(std::string_view source, const std::string& why) {
-    return Error("external tileset '" + std::string(source) + "' " + why,
-                 ErrorKind::InvalidArgument);
+    return Error("external tileset " + Quoted(source) + " " + why, ErrorKind::InvalidArgument);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/tilemap/tiled_json.h"
 #include "engine/tilemap/tileset_path.h"
+#include "engine/util/content_reader.h"
 #include "engine/util/read_file.h"
 
 namespace engine::tilemap_detail {
@@ -22,8 +23,7 @@ Error At(const std::string& where, const std::string& problem) {
 Result<TileDefinition> ReadTileDefinition(const Json& entry, const std::string& tilesetWhere,
                                           size_t index) {
     std::string where = tilesetWhere + ": tiles[" + std::to_string(index) + "]";
-    if (!entry.is_object())
-        return At(where, "must be an object, got " + std::string(JsonTypeName(entry)));
+    if (!entry.is_object()) return NotAnObject(where, entry);
     Result<int64_t> id = RequireInt(entry, "id", where, 0, kMaxGid - 1);
     if (!id) return id.error();
     where = tilesetWhere + ": tile " + std::to_string(id.value());
@@ -34,8 +34,8 @@ Result<TileDefinition> ReadTileDefinition(const Json& entry, const std::string& 
     definition.id = uint32_t(id.value());
     if (const CustomProperty* named = properties.value().Find(kTemplateProperty)) {
         if (named->type != PropertyType::String) {
-            return At(where, std::string("property '") + kTemplateProperty +
-                                 "' must be a string (the name of an object template), got " +
+            return At(where, "property " + Quoted(kTemplateProperty) +
+                                 ": expected string (the name of an object template), got " +
                                  std::string(ToString(named->type)));
         }
         definition.templateName = std::get<std::string>(named->value);
@@ -48,16 +48,17 @@ Result<TileDefinition> ReadTileDefinition(const Json& entry, const std::string& 
 Result<std::shared_ptr<const Tileset>> ReadTilesetBody(const Json& body, uint32_t firstGid,
                                                        fs::path source, const std::string& file) {
     std::string where = file + ": tileset";
-    if (!body.is_object())
-        return At(where, "must be an object, got " + std::string(JsonTypeName(body)));
+    if (!body.is_object()) return NotAnObject(where, body);
     Result<std::string> name = RequireString(body, "name", where);
     if (!name) return name.error();
-    where = file + ": tileset '" + name.value() + "'";
+    where = file + ": tileset " + Quoted(name.value());
 
     Result<int64_t> tileCount = RequireInt(body, "tilecount", where, 0, kMaxGid);
     if (!tileCount) return tileCount.error();
     Result<CustomProperties> properties = ReadCustomProperties(body, where);
     if (!properties) return properties.error();
+    Result<std::string> image = OptionalString(body, "image", "", where);
+    if (!image) return image.error();
 
     std::map<uint32_t, TileDefinition> tiles;
     if (body.contains("tiles")) {
@@ -77,7 +78,8 @@ Result<std::shared_ptr<const Tileset>> ReadTilesetBody(const Json& body, uint32_
     }
     return std::shared_ptr<const Tileset>(std::make_shared<Tileset>(
         std::move(name).value(), firstGid, uint32_t(tileCount.value()), std::move(source),
-        std::move(properties).value(), std::move(tiles)));
+        std::move(properties).value(), std::move(tiles),
+        image.value().empty() ? fs::path() : fs::path(file).parent_path() / image.value()));
 }
 
 }  // namespace
@@ -86,8 +88,7 @@ Result<std::shared_ptr<const Tileset>> ReadTilesetEntry(const Json& entry, size_
                                                         const fs::path& mapFile,
                                                         const fs::path& contentRoot) {
     std::string where = mapFile.string() + ": tilesets[" + std::to_string(index) + "]";
-    if (!entry.is_object())
-        return At(where, "must be an object, got " + std::string(JsonTypeName(entry)));
+    if (!entry.is_object()) return NotAnObject(where, entry);
     Result<int64_t> firstGid = RequireInt(entry, "firstgid", where, 1, kMaxGid);
     if (!firstGid) return firstGid.error();
 
@@ -96,10 +97,9 @@ Result<std::shared_ptr<const Tileset>> ReadTilesetEntry(const Json& entry, size_
         return ReadTilesetBody(entry, uint32_t(firstGid.value()), {}, mapFile.string());
 
     if (!source->is_string())
-        return FieldError(where, "source",
-                          "must be a string, got " + std::string(JsonTypeName(*source)));
+        return FieldError(where, "source", "expected string" + ContentReader::Got(*source));
     const std::string& reference = source->get_ref<const std::string&>();
-    where = mapFile.string() + ": tileset '" + reference + "'";
+    where = mapFile.string() + ": tileset " + Quoted(reference);
     Result<fs::path> path = ResolveTilesetPath(mapFile, reference, contentRoot);
     if (!path) return At(mapFile.string(), path.error().message);
     Result<std::string> text = ReadFile(path.value());
@@ -119,7 +119,7 @@ Result<std::shared_ptr<const Tileset>> ReadTilesetEntry(const Json& entry, size_
     if (body.is_object()) {
         auto type = body.find("type");
         if (type != body.end() && !(type->is_string() && *type == "tileset"))
-            return FieldError(file, "type", "is " + type->dump() + ", expected \"tileset\"");
+            return FieldError(file, "type", "is " + ValueExcerpt(*type) + ", expected \"tileset\"");
     }
     return ReadTilesetBody(body, uint32_t(firstGid.value()), path.value(), file);
 }

@@ -255,7 +255,7 @@ Sequence& Sequence::Join(const TweenHandle& tween) {
 Sequence& Sequence::Insert(float atTime, const TweenHandle& tween) {
     SequenceTween* s = sequence();
     if (s && s->Accepts(tween.shared())) {
-        s->joinPoint = std::max(0.0f, atTime);
+        s->joinPoint = std::max(0.0, double(atTime));
         s->Place(s->joinPoint, tween.shared());
     }
     return *this;
@@ -263,7 +263,7 @@ Sequence& Sequence::Insert(float atTime, const TweenHandle& tween) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
     SequenceTween* s = sequence();
-    if (s && s->CanAdd("AppendInterval")) s->Extend(seconds);
+    if (s && s->CanAdd("AppendInterval")) s->Extend(double(seconds));
     return *this;
 }
 
@@ -275,7 +275,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 
 Sequence& Sequence::InsertCallback(float atTime, std::function<void()> callback) {
     SequenceTween* s = sequence();
-    if (s && s->CanAdd("InsertCallback")) s->PlaceCallback(atTime, std::move(callback));
+    if (s && s->CanAdd("InsertCallback")) s->PlaceCallback(double(atTime), std::move(callback));
     return *this;
 }
 

@@ -31,7 +31,7 @@ void Tween::SetEase(std::shared_ptr<const AnimationCurve> curve) {
 }
 
 void Tween::SetDelay(float seconds) {
-    delay_ = std::max(0.0f, seconds);
+    delay_ = std::max(0.0, double(seconds));
 }
 
 void Tween::SetLoops(int count, LoopType type) {

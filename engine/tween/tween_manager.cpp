@@ -33,9 +33,9 @@ void TweenManager::Advance(float deltaTime, float unscaledDeltaTime) {
     for (size_t i = 0; i < count; ++i) {
         Tween* t = tweens_[i].get();
         if (!t->IsActive() || t->nested_ || t->createdFrame_ >= frame) continue;
-        // Held for the call: a callback may drop every other reference to it.
-        std::shared_ptr<Tween> keep = tweens_[i];
-        keep->Advance(keep->unscaled_ ? unscaledDeltaTime : deltaTime);
+        // The list's own reference holds it through the call, even when a callback drops
+        // every other one: nothing leaves the list while a pass runs (Compact waits).
+        t->Advance(double(t->unscaled_ ? unscaledDeltaTime : deltaTime));
     }
     passDepth_ -= 1;
     Compact();

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <system_error>
+
+#include "engine/util/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -29,16 +32,23 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::atomic<uint64_t> syncCount{0};
+
 // Makes the rename itself durable. Best effort: some file systems refuse to sync a
 // folder, and the data is already safe in the renamed file.
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
+    syncCount.fetch_add(1, std::memory_order_relaxed);
     ::fsync(fd);
     ::close(fd);
 }
 
 }  // namespace
+
+uint64_t AtomicWriteSyncCount() {
+    return syncCount.load(std::memory_order_relaxed);
+}
 
 std::filesystem::path AtomicTempPath(const std::filesystem::path& target) {
     std::filesystem::path temp = target;
@@ -81,14 +91,16 @@ Result<void> WriteFileAtomic(const std::filesystem::path& target, std::string_vi
         ::close(fd);
         return fail("cannot write", temp, error);
     }
-    if (::fsync(fd) != 0) {
+    const bool durable = !IsInScratchFolder(target);
+    if (durable) syncCount.fetch_add(1, std::memory_order_relaxed);
+    if (durable && ::fsync(fd) != 0) {
         int error = errno;
         ::close(fd);
         return fail("cannot flush", temp, error);
     }
     if (::close(fd) != 0) return fail("cannot close", temp, errno);
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace", target, errno);
-    SyncFolder(folder);
+    if (durable) SyncFolder(folder);
     return {};
 }
 

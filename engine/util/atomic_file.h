@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -13,8 +14,13 @@ namespace engine {
 // mkstemp in the target's folder, so two writers of one file never truncate each
 // other's), flushes it to disk, then renames it over the target. On failure the
 // temporary file is removed and the old file is left byte-identical. Creates the
-// target's missing parent folders.
+// target's missing parent folders. Inside a scratch folder (scratch_folder.h) the flush
+// and the folder sync are skipped; the rename still makes the replace atomic.
 Result<void> WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes);
+
+// The syncs to disk (a file's flush or its folder's) WriteFileAtomic has asked for since
+// the program started, from any thread: for tests and benchmarks that count them.
+uint64_t AtomicWriteSyncCount();
 
 // "<target>.tmp": how every temporary name of a write to `target` begins.
 std::filesystem::path AtomicTempPath(const std::filesystem::path& target);

@@ -16,9 +16,4 @@ namespace engine {
 // The collected lines as one error (one line each); only call with at least one line.
 Error LoadErrorsToError(const std::vector<std::string>& lines);
 
-// Logs a warning for each key of `object` that is not among `known`: a misspelt field is
-// worth a line, but an extra one must not stop the game. `at` is "file" or "file: path".
-void WarnUnknownJsonKeys(const Json& object, std::initializer_list<std::string_view> known,
-                         std::string_view at);
-
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/util/text.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -13,6 +15,24 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     for (size_t i = 0; i < a.size(); ++i)
         if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
     return true;
+}
+
+std::string Excerpt(std::string_view text, size_t maxBytes) {
+    size_t end = std::min(text.size(), maxBytes);
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    std::string out;
+    out.reserve(end + 24);
+    for (size_t i = 0; i < end; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        out += (c < 0x20 || c == 0x7F) ? '?' : char(c);
+    }
+    if (end < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+std::string Quoted(std::string_view text, size_t maxBytes) {
+    return "'" + Excerpt(text, maxBytes) + "'";
 }
 
 }  // namespace engine

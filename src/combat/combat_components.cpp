@@ -32,6 +32,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/hex_color.h"
 #include "engine/tween/ease.h"
+#include "engine/util/text.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void Check(const CharacterFields& f, engine::JsonReadReport& report) {
 
 void Check(const CharacterMoveFields& f, engine::JsonReadReport& report) {
     if (!engine::EaseFromName(f.moveEase))
-        report.warnings.push_back("moveEase: unknown ease '" + f.moveEase + "'");
+        report.warnings.push_back("moveEase: unknown ease " + engine::Quoted(f.moveEase));
 }
 
 void Check(const Sprite2DSetupFields& f, engine::JsonReadReport& report) {

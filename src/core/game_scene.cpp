@@ -4,16 +4,21 @@
 #include "core/data/prefab_library.h"
 #include "engine/core/application.h"
 #include "engine/core/scene_description.h"
-#include "engine/util/log.h"
 
 bool RegisterGameScene(engine::Runtime& runtime) {
+    engine::ContentReport report;
+    report.logTag = "[Scene] ";
+    return RegisterGameScene(runtime, report);
+}
+
+bool RegisterGameScene(engine::Runtime& runtime, engine::ContentReport& report) {
     PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
     const std::filesystem::path& content = engine::Application::contentRoot();
-    prefabs.LoadFolder(content, "core/templates");
+    report.Append(prefabs.LoadFolder(content, "core/templates"));
     auto builder =
         engine::LoadSceneFile(content / "core" / "scenes" / "1.Game.json", prefabs.factory());
     if (!builder) {
-        engine::Log::Error("[Scene] ", builder.error().message);
+        report.AddErrorLines(builder.error());
         return false;
     }
     runtime.RegisterScene(kGameSceneName, std::move(builder).value());

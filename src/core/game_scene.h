@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/data_load_report.h"
 #include "engine/core/runtime.h"
 
 // The game scene. Every layer's component kinds must be registered with the runtime's
@@ -8,3 +9,5 @@
 // file is missing or malformed.
 inline constexpr const char* kGameSceneName = "1.Game";
 bool RegisterGameScene(engine::Runtime& runtime);
+// The same, adding the problems of the templates and of the scene file to `report`.
+bool RegisterGameScene(engine::Runtime& runtime, engine::ContentReport& report);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace tessera {
@@ -19,44 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string err;
-};
+using Outcome = engine::testing::ProgramOutcome;
 
-// Runs the program in a child process; `fileSizeLimit` (bytes, 0 for none) caps every file it
-// writes, with SIGXFSZ ignored so an oversized write fails with EFBIG as on a full disk.
+// `fileSizeLimit` (bytes, 0 for none) caps every file the program writes.
 Outcome RunProgram(const engine::testing::TempFolder& temp, std::vector<std::string> args,
                    rlim_t fileSizeLimit = 0) {
-    const fs::path errFile = temp / "stderr.txt";
-    std::vector<std::string> all{TESSERA_BINARY, "--headless", "--frames", "2"};
-    all.insert(all.end(), args.begin(), args.end());
-    pid_t child = ::fork();
-    if (child == 0) {
-        int out = ::open("/dev/null", O_WRONLY);
-        int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(out, 1);
-        ::dup2(err, 2);
-        // A FIFO must be refused, never waited on: an alarm ends a child that would hang.
-        ::alarm(120);
-        if (fileSizeLimit > 0) {
-            ::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{fileSizeLimit, fileSizeLimit};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        std::vector<char*> argv;
-        for (std::string& arg : all)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    Outcome outcome;
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.err = engine::testing::ReadFileBytes(errFile);
-    return outcome;
+    return engine::testing::RunHeadlessProgram(temp, std::move(args), {fileSizeLimit, {}});
 }
 
 std::vector<std::string> FilesIn(const fs::path& folder) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/util/log.h"
+#include "engine/util/scratch_folder.h"
 
 namespace engine {
 
@@ -133,6 +134,10 @@ Result<std::unique_ptr<SqliteDatabase>> SqliteDatabase::Open(const std::filesyst
     std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(handle, file));
     if (Result<void> keys = database->Execute("PRAGMA foreign_keys = ON"); !keys)
         return Error(Log::Concat("database '", file.string(), "': ", keys.error().message));
+    // Transactions stay atomic through the journal; only the waits for the disk go.
+    if (IsInScratchFolder(file))
+        if (Result<void> sync = database->Execute("PRAGMA synchronous = OFF"); !sync)
+            return Error(Log::Concat("database '", file.string(), "': ", sync.error().message));
     return database;
 }
 

@@ -56,7 +56,8 @@ class SqliteStatement {
 // An open SQLite database file. Main thread only.
 class SqliteDatabase {
   public:
-    // Opens or creates the file (its folder must exist), with foreign keys enforced.
+    // Opens or creates the file (its folder must exist), with foreign keys enforced; in a
+    // scratch folder (scratch_folder.h) without waiting for the disk on commits.
     static Result<std::unique_ptr<SqliteDatabase>> Open(const std::filesystem::path& file);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;

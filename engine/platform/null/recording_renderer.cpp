@@ -7,6 +7,7 @@
 namespace engine {
 
 DrawCommand& RecordingRenderer::Add(DrawCommand::Kind kind, Color color) {
+    ++totalCalls_;
     DrawCommand& command = commands_.emplace_back();
     command.kind = kind;
     command.color = color;

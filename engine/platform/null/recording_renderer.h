@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class RecordingRenderer : public Renderer {
 
     // Calls since the last Clear, the Clear itself first (calls before any Clear too).
     const std::vector<DrawCommand>& Commands() const { return commands_; }
+    // Every drawing call since construction, clears included: what a run spent on pictures.
+    uint64_t TotalCalls() const { return totalCalls_; }
     void SetSize(Int2 size) { size_ = size; }
 
     // 0.6 x pixelHeight per code point of the longest line, pixelHeight per line ('\n'):
@@ -66,6 +69,7 @@ class RecordingRenderer : public Renderer {
 
     Int2 size_;
     std::vector<DrawCommand> commands_;
+    uint64_t totalCalls_ = 0;
 };
 
 }  // namespace engine

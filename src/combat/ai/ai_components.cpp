@@ -7,6 +7,7 @@
 #include "combat/ai/ai_graph.h"
 #include "combat/ai/ai_graph_library.h"
 #include "combat/ai/state_machine.h"
+#include "engine/util/text.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::shared_ptr<const AiGraph> FindGraph(const engine::Json& json, engine::JsonR
     AiGraphLibrary* library = AiGraphLibrary::TryCurrent();
     std::shared_ptr<const AiGraph> graph = library ? library->Find(f.graph) : nullptr;
     if (!graph && json["graph"].is_string())
-        report.warnings.push_back("graph: unknown AI graph '" + f.graph + "'");
+        report.warnings.push_back("graph: unknown AI graph " + engine::Quoted(f.graph));
     return graph;
 }
 

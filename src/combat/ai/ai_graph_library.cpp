@@ -12,14 +12,13 @@
 #include "combat/ai/record_actions.h"
 #include "core/data/content_document.h"
 #include "core/data/record_reader.h"
+#include "engine/util/text.h"
 
 namespace {
 
 using Json = engine::Json;
 
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
+using engine::Quoted;
 
 // ---- asset kinds
 
@@ -306,7 +305,7 @@ class GraphReader {
     std::vector<DecisionEntry> ReadEntries(const Json& entries, const std::string& path) {
         std::vector<DecisionEntry> out;
         for (size_t i = 0; i < entries.size(); ++i) {
-            const std::string at = path + "[" + std::to_string(i) + "]";
+            const std::string at = engine::IndexContentPath(path, i);
             const Json& entry = entries[i];
             DecisionEntry read;
             std::string name;

@@ -13,6 +13,7 @@
 #include "core/data/prefab_library.h"
 #include "core/data/record_reader.h"
 #include "engine/anim/animator_controller_library.h"
+#include "engine/util/text.h"
 
 const AttackData* AttackDatabase::Find(std::string_view name) const {
     for (const auto& attack : attacks)
@@ -55,8 +56,8 @@ std::shared_ptr<Module> ReadModule(RecordReader& parent, std::string_view key,
     if (!record.Read("type", kind, RecordReader::Required)) return nullptr;
     std::shared_ptr<Module> module = make(kind);
     if (!module) {
-        record.FieldError("type", std::string("unknown ") + what + " '" + kind +
-                                      "' (known: " + Join(kinds()) + ")");
+        record.FieldError("type", std::string("unknown ") + what + " " + engine::Quoted(kind) +
+                                      " (known: " + Join(kinds()) + ")");
         return nullptr;
     }
     readFields(*module, record);
@@ -78,7 +79,7 @@ std::vector<EffectInfo> ReadEffects(RecordReader& record, std::string_view key,
     const engine::Json* list = record.Array(key);
     if (!list) return effects;
     for (size_t i = 0; i < list->size(); ++i) {
-        std::string entryPath = path + "." + std::string(key) + "[" + std::to_string(i) + "]";
+        std::string entryPath = engine::IndexContentPath(engine::JoinContentPath(path, key), i);
         RecordReader entry((*list)[i], record.source(), entryPath, record.report(), "");
         if (!entry.IsObject()) continue;
         EffectInfo info;
@@ -148,7 +149,8 @@ void ReadVisual(RecordReader& record, const std::string& path, const PrefabLibra
                 out.animatorController = std::move(controller);
             else
                 visual.FieldError("animatorController",
-                                  "unknown animator controller '" + name->get<std::string>() + "'");
+                                  "unknown animator controller " +
+                                      engine::Quoted(name->get_ref<const std::string&>()));
         }
     }
     visual.Read("useShadow", out.useShadow);
@@ -273,7 +275,7 @@ void BindAttackLinks(const AttackDatabase& database, ModuleReadContext& links,
         if (const AttackData* found = database.Find(link.name))
             *link.slot = found;
         else
-            report.Error(link.where + ": unknown attack '" + link.name + "'");
+            report.Error(link.where + ": unknown attack " + engine::Quoted(link.name));
     }
     links.attackLinks.clear();
 }

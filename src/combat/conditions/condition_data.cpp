@@ -2,6 +2,7 @@
 
 #include "core/data/prefab_library.h"
 #include "core/data/record_reader.h"
+#include "engine/util/text.h"
 
 std::optional<float> ConditionData::ValueAtGrade(int grade) const {
     if (grade < 0 || static_cast<size_t>(grade) >= valuesByGrade.size()) return std::nullopt;
@@ -30,7 +31,8 @@ void ReadDuration(RecordReader& reader, const engine::Json& record, float& out) 
     std::string word;
     reader.Read("duration", word);
     if (word != "forever") {
-        reader.FieldError("duration", "expected seconds or \"forever\", got '" + word + "'");
+        reader.FieldError("duration",
+                          "expected seconds or \"forever\", got " + engine::Quoted(word));
         return;
     }
     out = ConditionData::kForever;

@@ -8,6 +8,7 @@
 #include "combat/execution/module_read_context.h"
 #include "core/data/record_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/util/text.h"
 
 void TargetApplyConditionEffect::Execute(const EffectContext& context) const {
     if (!applyCondition || !context.CasterObject || !context.TargetObject) return;
@@ -28,7 +29,7 @@ void TargetApplyConditionEffect::ReadFields(RecordReader& reader, ModuleReadCont
     if (reader.Read("applyCondition", name, RecordReader::Required)) {
         applyCondition = links.conditions ? links.conditions->Find(name) : nullptr;
         if (!applyCondition)
-            reader.FieldError("applyCondition", "unknown condition '" + name + "'");
+            reader.FieldError("applyCondition", "unknown condition " + engine::Quoted(name));
     }
     reader.Read("grade", grade);
     if (grade < 0) reader.FieldWarning("grade", "negative: no grade of a condition table fits");

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/data/record_reader.h"
+#include "engine/util/text.h"
 
 const CharacterData* CharacterDatabase::ForPlayer(PlayerType type) const {
     for (const PlayerEntry& entry : players)
@@ -26,7 +27,7 @@ void ReadEntries(RecordReader& top, const std::string& listKey, const std::strin
     if (!list) return;
     std::set<Kind> seen;
     for (size_t i = 0; i < list->size(); ++i) {
-        RecordReader record((*list)[i], top.source(), listKey + "[" + std::to_string(i) + "]",
+        RecordReader record((*list)[i], top.source(), engine::IndexContentPath(listKey, i),
                             top.report(), kindKey);
         if (!record.IsObject()) continue;
         Entry entry;
@@ -54,7 +55,7 @@ std::shared_ptr<CharacterDatabase> ReadCharacterDatabase(const engine::Json& doc
                 &CharacterDatabase::EnemyEntry::enemyType);
     for (const auto& [type, name] : EnumNames<PlayerType>::entries)
         if (!database->ForPlayer(type))
-            top.FieldWarning("players", "no entry for PlayerType '" + std::string(name) + "'");
+            top.FieldWarning("players", "no entry for PlayerType " + engine::Quoted(name));
     top.WarnUnreadFields();
     return database;
 }

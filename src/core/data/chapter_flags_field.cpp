@@ -1,4 +1,5 @@
 #include "core/data/chapter_flags_field.h"
+#include "engine/util/text.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ bool ReadChapterFlags(RecordReader& reader, std::string_view key, ChapterTypeWit
     bool clean = true;
     for (size_t i = 0; i < list->size(); ++i) {
         const engine::Json& name = (*list)[i];
-        std::string field = std::string(key) + "[" + std::to_string(i) + "]";
+        std::string field = engine::IndexContentPath(key, i);
         if (!name.is_string()) {
             reader.FieldError(field, "expected a name of ChapterTypeWithFlag, got " +
                                          std::string(engine::JsonTypeName(name)));
@@ -19,8 +20,8 @@ bool ReadChapterFlags(RecordReader& reader, std::string_view key, ChapterTypeWit
         }
         auto parsed = ParseEnum<ChapterTypeWithFlag>(name.get_ref<const std::string&>());
         if (!parsed) {
-            reader.FieldError(field,
-                              "unknown ChapterTypeWithFlag '" + name.get<std::string>() + "'");
+            reader.FieldError(field, "unknown ChapterTypeWithFlag " +
+                                         engine::Quoted(name.get_ref<const std::string&>()));
             clean = false;
             continue;
         }

@@ -11,12 +11,9 @@
 #include "core/data/record_reader.h"
 #include "core/data/tag_color_mapping.h"
 #include "engine/util/read_file.h"
+#include "engine/util/text.h"
 
 namespace {
-
-std::string At(const std::string& path, size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
 
 // Remembers where each id was first seen, to name both places when one repeats.
 template <class Key>
@@ -101,7 +98,7 @@ std::shared_ptr<ItemDatabase> CoreDataLoader::ReadItems(const engine::Json& docu
     FirstSeen<int> ids;
     if (const engine::Json* groups = top.Array("categorizedItems", RecordReader::Required)) {
         for (size_t c = 0; c < groups->size(); ++c) {
-            std::string groupPath = At("categorizedItems", c);
+            std::string groupPath = engine::IndexContentPath("categorizedItems", c);
             RecordReader entry((*groups)[c], source, groupPath, report, "category");
             if (!entry.IsObject()) {
                 database->categorizedItems.push_back(nullptr);
@@ -111,13 +108,14 @@ std::shared_ptr<ItemDatabase> CoreDataLoader::ReadItems(const engine::Json& docu
             entry.ReadEnum("category", group->category, RecordReader::Required);
             const engine::Json* items = entry.Array("items", RecordReader::Required);
             for (size_t i = 0; items && i < items->size(); ++i) {
-                RecordReader record((*items)[i], source, At(groupPath + ".items", i), report);
+                RecordReader record((*items)[i], source,
+                                    engine::IndexContentPath(groupPath + ".items", i), report);
                 if (!record.IsObject()) continue;
                 std::string kind = "Item";
                 record.Read("kind", kind);
                 auto maker = itemKinds_.find(kind);
                 if (maker == itemKinds_.end()) {
-                    record.FieldError("kind", "unknown item kind '" + kind + "'");
+                    record.FieldError("kind", "unknown item kind " + engine::Quoted(kind));
                     continue;
                 }
                 std::shared_ptr<Item> item = maker->second();
@@ -151,7 +149,7 @@ std::vector<EffectDatabaseMapping> CoreDataLoader::ReadEffects(const engine::Jso
     FirstSeen<EffectCategory> categories;
     if (const engine::Json* databases = top.Array("databases", RecordReader::Required)) {
         for (size_t d = 0; d < databases->size(); ++d) {
-            std::string databasePath = At("databases", d);
+            std::string databasePath = engine::IndexContentPath("databases", d);
             RecordReader entry((*databases)[d], source, databasePath, report, "category");
             if (!entry.IsObject()) continue;
             EffectDatabaseMapping mapping;
@@ -161,7 +159,8 @@ std::vector<EffectDatabaseMapping> CoreDataLoader::ReadEffects(const engine::Jso
             FirstSeen<int> ids;
             if (const engine::Json* effects = entry.Array("effects", RecordReader::Required)) {
                 for (size_t e = 0; e < effects->size(); ++e) {
-                    RecordReader record((*effects)[e], source, At(databasePath + ".effects", e),
+                    RecordReader record((*effects)[e], source,
+                                        engine::IndexContentPath(databasePath + ".effects", e),
                                         report);
                     if (!record.IsObject()) continue;
                     auto effect = std::make_shared<Effect>();
@@ -192,7 +191,7 @@ std::shared_ptr<LootTableDatabase> CoreDataLoader::ReadLootTables(const engine::
     FirstSeen<LootTableID> ids;
     if (const engine::Json* tables = top.Array("lootTables", RecordReader::Required)) {
         for (size_t t = 0; t < tables->size(); ++t) {
-            std::string tablePath = At("lootTables", t);
+            std::string tablePath = engine::IndexContentPath("lootTables", t);
             RecordReader record((*tables)[t], source, tablePath, report, "tableID");
             if (!record.IsObject()) continue;
             auto table = std::make_shared<LootTable>();
@@ -201,7 +200,8 @@ std::shared_ptr<LootTableDatabase> CoreDataLoader::ReadLootTables(const engine::
             ReadWeight(record, "emptyWeight", table->emptyWeight);
             if (const engine::Json* drops = record.Array("dropList")) {
                 for (size_t i = 0; i < drops->size(); ++i) {
-                    RecordReader drop((*drops)[i], source, At(tablePath + ".dropList", i), report,
+                    RecordReader drop((*drops)[i], source,
+                                      engine::IndexContentPath(tablePath + ".dropList", i), report,
                                       "");
                     if (!drop.IsObject()) continue;
                     int itemID = 0;
@@ -221,7 +221,8 @@ std::shared_ptr<LootTableDatabase> CoreDataLoader::ReadLootTables(const engine::
             }
             if (const engine::Json* counts = record.Array("dropCountTable")) {
                 for (size_t i = 0; i < counts->size(); ++i) {
-                    RecordReader count((*counts)[i], source, At(tablePath + ".dropCountTable", i),
+                    RecordReader count((*counts)[i], source,
+                                       engine::IndexContentPath(tablePath + ".dropCountTable", i),
                                        report, "");
                     if (!count.IsObject()) continue;
                     DropCountEntry entry;
@@ -259,7 +260,8 @@ std::shared_ptr<EnemyDatabase> CoreDataLoader::ReadEnemies(const engine::Json& d
     FirstSeen<EnemyType> kinds;
     if (const engine::Json* enemies = top.Array("enemies", RecordReader::Required)) {
         for (size_t i = 0; i < enemies->size(); ++i) {
-            RecordReader record((*enemies)[i], source, At("enemies", i), report, "enemyType");
+            RecordReader record((*enemies)[i], source, engine::IndexContentPath("enemies", i),
+                                report, "enemyType");
             if (!record.IsObject()) continue;
             EnemyData data;
             if (!record.ReadEnum("enemyType", data.enemyType, RecordReader::Required)) continue;
@@ -282,7 +284,8 @@ std::shared_ptr<PlayerDatabase> CoreDataLoader::ReadPlayers(const engine::Json& 
     FirstSeen<PlayerType> kinds;
     if (const engine::Json* players = top.Array("players", RecordReader::Required)) {
         for (size_t i = 0; i < players->size(); ++i) {
-            RecordReader record((*players)[i], source, At("players", i), report, "playerType");
+            RecordReader record((*players)[i], source, engine::IndexContentPath("players", i),
+                                report, "playerType");
             if (!record.IsObject()) continue;
             PlayerData data;
             if (!record.ReadEnum("playerType", data.playerType, RecordReader::Required)) continue;

@@ -1,19 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "engine/util/content_report.h"
 
-// What loading content found wrong, one whole line per problem, each naming the file, the
-// record and the field. Every line is also logged as it is found, so a boot that ignores
-// the report still shows them.
-struct DataLoadReport {
-    // Put before each logged line (not stored in the lists).
-    std::string logTag = "[DataManager] ";
-    std::vector<std::string> errors;
-    std::vector<std::string> warnings;
-
-    bool Clean() const { return errors.empty() && warnings.empty(); }
-    void Error(std::string line);
-    void Warning(std::string line);
-    void Append(const DataLoadReport& other);
+// The game layers' content report: what loading content found wrong, one "file: path:
+// problem" line each, logged under the data registry's tag as the game's data lines always
+// were.
+struct DataLoadReport : engine::ContentReport {
+    DataLoadReport() { logTag = "[DataManager] "; }
 };

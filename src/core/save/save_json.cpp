@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/util/log.h"
+#include "engine/util/text.h"
 
 bool SaveReadReport::HadNull(std::string_view path) const {
     return std::find(nullFields.begin(), nullFields.end(), path) != nullFields.end();
@@ -63,17 +64,7 @@ void BoundedSaveLog::Add(engine::LogLevel level, std::string_view line) {
 }
 
 std::string BoundedSaveLog::Excerpt(std::string_view line) {
-    std::string out;
-    size_t end = std::min(line.size(), kMaxLineBytes);
-    while (end < line.size() && end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
-        --end;
-    out.reserve(end + 32);
-    for (size_t i = 0; i < end; ++i) {
-        unsigned char c = static_cast<unsigned char>(line[i]);
-        out += (c < 0x20 || c == 0x7F) ? '?' : char(c);
-    }
-    if (end < line.size()) out += "... (" + std::to_string(line.size()) + " bytes)";
-    return out;
+    return engine::Excerpt(line, kMaxLineBytes);
 }
 
 engine::Result<void> CheckSaveTextLimits(std::string_view text, const SaveReadLimits& limits) {

@@ -1,201 +1,87 @@
 #include "world/chapter/chapter_definitions_file.h"
 
-#include <fstream>
-#include <initializer_list>
-#include <sstream>
 #include <string>
 
-#include "core/data/enum_names.h"
-#include "engine/util/json_record.h"
+#include "core/data/record_reader.h"
+#include "engine/util/load_report.h"
+#include "engine/util/read_file.h"
 #include "world/chapter/chapter_type_names.h"
 
 namespace {
 
 using engine::Json;
 
-// Reads one file, keeping the first problem with the path of the field it was found at.
-class DefinitionReader {
-  public:
-    explicit DefinitionReader(std::string_view source) : source_(source) {}
+// Counts far beyond any chapter; the bound keeps a typo from asking for billions of floors.
+constexpr int kCountLimit = 1000000;
 
-    bool failed() const { return !error_.empty(); }
-    const std::string& error() const { return error_; }
-
-    void Fail(const std::string& path, const std::string& problem) {
-        if (error_.empty()) error_ = source_ + ": " + path + ": " + problem;
-    }
-
-    bool ExpectObject(const Json& json, const std::string& path,
-                      std::initializer_list<std::string_view> known) {
-        if (!json.is_object()) {
-            Fail(path.empty() ? "(document)" : path,
-                 "expected object, got " + std::string(engine::JsonTypeName(json)));
-            return false;
-        }
-        for (const auto& [key, value] : json.items()) {
-            bool isKnown = false;
-            for (std::string_view name : known)
-                isKnown = isKnown || key == name;
-            if (!isKnown) Fail(Join(path, key), "unknown field");
-        }
-        return !failed();
-    }
-
-    void ReadInt(const Json& object, std::string_view key, const std::string& path, int& out) {
-        const Json* value = Find(object, key);
-        if (!value) return;
-        if (!value->is_number_integer()) {
-            Fail(Join(path, key),
-                 "expected integer, got " + std::string(engine::JsonTypeName(*value)));
-            return;
-        }
-        const auto number = value->get<long long>();
-        if (number < -1000000 || number > 1000000) {
-            Fail(Join(path, key), "value " + std::to_string(number) + " is out of range");
-            return;
-        }
-        out = static_cast<int>(number);
-    }
-
-    void ReadChance(const Json& object, std::string_view key, const std::string& path, float& out) {
-        const Json* value = Find(object, key);
-        if (!value) return;
-        if (!value->is_number()) {
-            Fail(Join(path, key),
-                 "expected number, got " + std::string(engine::JsonTypeName(*value)));
-            return;
-        }
-        const auto number = value->get<double>();
-        if (!(number >= 0.0 && number <= 1.0)) {
-            Fail(Join(path, key), "expected a chance between 0 and 1");
-            return;
-        }
-        out = static_cast<float>(number);
-    }
-
-    template <NamedEnum E>
-    void ReadEnum(const Json& value, const std::string& path, E& out) {
-        if (!value.is_string()) {
-            Fail(path, "expected " + std::string(EnumNames<E>::typeName) + " name, got " +
-                           std::string(engine::JsonTypeName(value)));
-            return;
-        }
-        if (auto parsed = ParseEnum<E>(value.get<std::string>())) {
-            out = *parsed;
-        } else {
-            Fail(path, "unknown " + std::string(EnumNames<E>::typeName) + " \"" +
-                           value.get<std::string>() + "\"");
-        }
-    }
-
-    template <NamedEnum E>
-    void ReadEnumField(const Json& object, std::string_view key, const std::string& path, E& out) {
-        if (const Json* value = Find(object, key)) ReadEnum(*value, Join(path, key), out);
-    }
-
-    void ReadChapterType(const Json& object, std::string_view key, const std::string& path,
-                         ChapterType& out) {
-        const Json* value = Find(object, key);
-        if (!value) return;
-        const std::string fieldPath = Join(path, key);
-        if (!value->is_string()) {
-            Fail(fieldPath,
-                 "expected ChapterType name, got " + std::string(engine::JsonTypeName(*value)));
-            return;
-        }
-        auto parsed = ParseChapterType(value->get<std::string>());
-        if (!parsed || *parsed == ChapterType::None) {
-            Fail(fieldPath, "unknown ChapterType \"" + value->get<std::string>() + "\"");
-            return;
-        }
-        out = *parsed;
-    }
-
-    const Json* ExpectArray(const Json& object, std::string_view key, const std::string& path) {
-        const Json* value = Find(object, key);
-        if (!value) return nullptr;
-        if (!value->is_array()) {
-            Fail(Join(path, key),
-                 "expected array, got " + std::string(engine::JsonTypeName(*value)));
-            return nullptr;
-        }
-        return value;
-    }
-
-    static const Json* Find(const Json& object, std::string_view key) {
-        auto it = object.find(key);
-        return it == object.end() ? nullptr : &*it;
-    }
-    static std::string Join(const std::string& path, std::string_view key) {
-        return path.empty() ? std::string(key) : path + "." + std::string(key);
-    }
-    static std::string Index(const std::string& path, size_t index) {
-        return path + "[" + std::to_string(index) + "]";
-    }
-
-  private:
-    std::string source_;
-    std::string error_;
-};
-
-void ReadRoomRules(DefinitionReader& reader, const Json& json, const std::string& path,
-                   LinearStageRoomRules& rules) {
-    if (!reader.ExpectObject(
-            json, path,
-            {"combatRoom", "combatWithSecretRoom", "secretCombatChance", "minSpecialRoomsPerStage",
-             "maxSpecialRoomsPerStage", "specialRoomPool"}))
-        return;
-    reader.ReadEnumField(json, "combatRoom", path, rules.combatRoom);
-    reader.ReadEnumField(json, "combatWithSecretRoom", path, rules.combatWithSecretRoom);
-    reader.ReadChance(json, "secretCombatChance", path, rules.secretCombatChance);
-    reader.ReadInt(json, "minSpecialRoomsPerStage", path, rules.minSpecialRoomsPerStage);
-    reader.ReadInt(json, "maxSpecialRoomsPerStage", path, rules.maxSpecialRoomsPerStage);
-    if (const Json* pool = reader.ExpectArray(json, "specialRoomPool", path)) {
-        const std::string poolPath = DefinitionReader::Join(path, "specialRoomPool");
-        rules.specialRoomPool.clear();
-        for (size_t i = 0; i < pool->size(); ++i) {
-            RoomType room = RoomType::Empty;
-            reader.ReadEnum((*pool)[i], DefinitionReader::Index(poolPath, i), room);
-            rules.specialRoomPool.push_back(room);
-        }
-    }
+std::optional<ChapterType> ParseVisitableChapter(std::string_view name) {
+    std::optional<ChapterType> parsed = ParseChapterType(name);
+    if (parsed == ChapterType::None) return std::nullopt;
+    return parsed;
 }
 
-void ReadOptionalRules(DefinitionReader& reader, const Json& object, std::string_view key,
-                       const std::string& path, std::optional<LinearStageRoomRules>& out) {
-    const Json* value = DefinitionReader::Find(object, key);
+void ReadRoomRules(RecordReader& rules, LinearStageRoomRules& out) {
+    rules.ReadEnum("combatRoom", out.combatRoom);
+    rules.ReadEnum("combatWithSecretRoom", out.combatWithSecretRoom);
+    rules.ReadInRange("secretCombatChance", out.secretCombatChance, 0.0, 1.0);
+    rules.ReadInRange("minSpecialRoomsPerStage", out.minSpecialRoomsPerStage, -kCountLimit,
+                      kCountLimit);
+    rules.ReadInRange("maxSpecialRoomsPerStage", out.maxSpecialRoomsPerStage, -kCountLimit,
+                      kCountLimit);
+    if (out.minSpecialRoomsPerStage > out.maxSpecialRoomsPerStage) {
+        rules.FieldError("minSpecialRoomsPerStage",
+                         "is " + std::to_string(out.minSpecialRoomsPerStage) +
+                             ", above maxSpecialRoomsPerStage (" +
+                             std::to_string(out.maxSpecialRoomsPerStage) + ")");
+    }
+    if (const Json* pool = rules.Array("specialRoomPool")) {
+        out.specialRoomPool.clear();
+        for (size_t i = 0; i < pool->size(); ++i) {
+            RoomType room = RoomType::Empty;
+            rules.ReadNamedValue((*pool)[i], engine::IndexContentPath("specialRoomPool", i), room,
+                                 EnumNames<RoomType>::typeName, ParseEnum<RoomType>);
+            out.specialRoomPool.push_back(room);
+        }
+    }
+    rules.RejectUnreadFields();
+}
+
+// Null unsets the rules; absent keeps them.
+void ReadOptionalRules(RecordReader& owner, std::string_view key,
+                       std::optional<LinearStageRoomRules>& out) {
+    const Json* value = owner.Field(key, RecordReader::Optional);
     if (!value) return;
     if (value->is_null()) {
         out.reset();
         return;
     }
-    LinearStageRoomRules rules;
-    ReadRoomRules(reader, *value, DefinitionReader::Join(path, key), rules);
-    out = rules;
+    RecordReader rules(*value, owner.source(), owner.FieldPath(key), owner.report(), "");
+    if (!rules.IsObject()) return;
+    LinearStageRoomRules read;
+    ReadRoomRules(rules, read);
+    out = read;
 }
 
-void ReadDefinition(DefinitionReader& reader, const Json& json, const std::string& path,
-                    LinearChapterDefinition& definition) {
-    if (!reader.ExpectObject(json, path,
-                             {"chapterType", "stagesPerChapter", "defaultFloorsPerStage",
-                              "roomRules", "stageFloorOverrides"}))
-        return;
-    reader.ReadChapterType(json, "chapterType", path, definition.chapterType);
-    reader.ReadInt(json, "stagesPerChapter", path, definition.stagesPerChapter);
-    reader.ReadInt(json, "defaultFloorsPerStage", path, definition.defaultFloorsPerStage);
-    ReadOptionalRules(reader, json, "roomRules", path, definition.roomRules);
-    if (const Json* overrides = reader.ExpectArray(json, "stageFloorOverrides", path)) {
-        const std::string listPath = DefinitionReader::Join(path, "stageFloorOverrides");
+void ReadDefinition(RecordReader& chapter, LinearChapterDefinition& definition) {
+    chapter.ReadNamed("chapterType", definition.chapterType, "ChapterType", ParseVisitableChapter);
+    chapter.ReadInRange("stagesPerChapter", definition.stagesPerChapter, -kCountLimit, kCountLimit);
+    chapter.ReadInRange("defaultFloorsPerStage", definition.defaultFloorsPerStage, -kCountLimit,
+                        kCountLimit);
+    ReadOptionalRules(chapter, "roomRules", definition.roomRules);
+    if (const Json* overrides = chapter.Array("stageFloorOverrides")) {
+        const std::string listPath = chapter.FieldPath("stageFloorOverrides");
         for (size_t i = 0; i < overrides->size(); ++i) {
-            const std::string itemPath = DefinitionReader::Index(listPath, i);
-            const Json& item = (*overrides)[i];
+            RecordReader item((*overrides)[i], chapter.source(),
+                              engine::IndexContentPath(listPath, i), chapter.report(), "");
+            if (!item.IsObject()) continue;
             LinearChapterDefinition::StageFloorOverride entry;
-            if (!reader.ExpectObject(item, itemPath, {"stageType", "floorCount"})) return;
-            reader.ReadEnumField(item, "stageType", itemPath, entry.stageType);
-            reader.ReadInt(item, "floorCount", itemPath, entry.floorCount);
+            item.ReadEnum("stageType", entry.stageType);
+            item.ReadInRange("floorCount", entry.floorCount, -kCountLimit, kCountLimit);
+            item.RejectUnreadFields();
             definition.stageFloorOverrides.push_back(entry);
         }
     }
+    chapter.RejectUnreadFields();
 }
 
 }  // namespace
@@ -204,33 +90,39 @@ engine::Result<ChapterCatalogContent> ParseChapterDefinitions(std::string_view t
                                                               std::string_view source) {
     engine::Result<Json> parsed = engine::ParseJson(text);
     if (!parsed) return engine::Error(std::string(source) + ": " + parsed.error().message);
-    const Json& json = parsed.value();
 
-    DefinitionReader reader(source);
+    // A chapter file is small and every field of it shapes a run: all its problems are
+    // collected and any of them fails the file.
+    DataLoadReport report;
+    report.logLines = false;
+    RecordReader root(parsed.value(), std::string(source), "", report, "");
     ChapterCatalogContent content;
-    if (reader.ExpectObject(json, "",
-                            {"chapterSequence", "fallbackStagesPerChapter",
-                             "fallbackFloorsPerStage", "fallbackRoomRules"})) {
-        reader.ReadInt(json, "fallbackStagesPerChapter", "", content.fallbacks.stagesPerChapter);
-        reader.ReadInt(json, "fallbackFloorsPerStage", "", content.fallbacks.floorsPerStage);
-        ReadOptionalRules(reader, json, "fallbackRoomRules", "", content.fallbacks.roomRules);
-        if (const Json* sequence = reader.ExpectArray(json, "chapterSequence", "")) {
-            for (size_t i = 0; i < sequence->size() && !reader.failed(); ++i) {
+    if (root.IsObject()) {
+        root.ReadInRange("fallbackStagesPerChapter", content.fallbacks.stagesPerChapter,
+                         -kCountLimit, kCountLimit);
+        root.ReadInRange("fallbackFloorsPerStage", content.fallbacks.floorsPerStage, -kCountLimit,
+                         kCountLimit);
+        ReadOptionalRules(root, "fallbackRoomRules", content.fallbacks.roomRules);
+        if (const Json* sequence = root.Array("chapterSequence", RecordReader::Required)) {
+            if (sequence->empty())
+                root.FieldError("chapterSequence", "is empty; a run visits at least one chapter");
+            for (size_t i = 0; i < sequence->size(); ++i) {
+                RecordReader chapter((*sequence)[i], root.source(),
+                                     engine::IndexContentPath("chapterSequence", i), report, "");
+                if (!chapter.IsObject()) continue;
                 LinearChapterDefinition definition;
-                ReadDefinition(reader, (*sequence)[i],
-                               DefinitionReader::Index("chapterSequence", i), definition);
+                ReadDefinition(chapter, definition);
                 content.chapterSequence.push_back(std::move(definition));
             }
         }
+        root.RejectUnreadFields();
     }
-    if (reader.failed()) return engine::Error(reader.error());
+    if (report.HasErrors()) return engine::LoadErrorsToError(report.errors);
     return content;
 }
 
 engine::Result<ChapterCatalogContent> LoadChapterDefinitions(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Error(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseChapterDefinitions(text.str(), file.string());
+    engine::Result<std::string> text = engine::ReadFile(file);
+    if (!text) return engine::Error(file.string() + ": cannot be read");
+    return ParseChapterDefinitions(text.value(), file.string());
 }

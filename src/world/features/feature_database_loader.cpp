@@ -8,14 +8,6 @@
 #include "core/data/prefab_library.h"
 #include "core/data/record_reader.h"
 
-namespace {
-
-std::string At(const std::string& path, size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
-
-}  // namespace
-
 std::vector<FeatureDatabaseMapping> LoadFeatureDatabases(const std::filesystem::path& contentRoot,
                                                          const PrefabLibrary& prefabs,
                                                          DataLoadReport& report) {
@@ -34,7 +26,7 @@ std::vector<FeatureDatabaseMapping> ReadFeatureDatabases(const engine::Json& doc
     std::map<GridFeatureType, std::string> firstSeen;
     if (const engine::Json* databases = top.Array("databases", RecordReader::Required)) {
         for (size_t d = 0; d < databases->size(); ++d) {
-            std::string databasePath = At("databases", d);
+            std::string databasePath = engine::IndexContentPath("databases", d);
             RecordReader entry((*databases)[d], source, databasePath, report, "type");
             if (!entry.IsObject()) continue;
             FeatureDatabaseMapping mapping;
@@ -47,7 +39,8 @@ std::vector<FeatureDatabaseMapping> ReadFeatureDatabases(const engine::Json& doc
             mapping.database = std::make_shared<GridFeatureDatabase>();
             if (const engine::Json* features = entry.Array("features", RecordReader::Required)) {
                 for (size_t f = 0; f < features->size(); ++f) {
-                    RecordReader record((*features)[f], source, At(databasePath + ".features", f),
+                    RecordReader record((*features)[f], source,
+                                        engine::IndexContentPath(databasePath + ".features", f),
                                         report, "featurePrefab");
                     if (!record.IsObject()) continue;
                     FeatureMapping feature;

@@ -7,6 +7,16 @@
 #include "world/grid/grid_entity.h"
 #include "world/grid/grid_tile.h"
 
+void Grid::SetGridTile(GridTile* tile) {
+    gridTile_ = tile;
+    RefreshTileFlags();
+}
+
+void Grid::RefreshTileFlags() {
+    tileWalkable_ = gridTile_ && gridTile_->IsWalkable();
+    tileFlyable_ = gridTile_ && gridTile_->IsFlyable();
+}
+
 bool Grid::AddGridCover(GridCover* cover) {
     if (!cover) return false;
     if (std::find(gridCovers_.begin(), gridCovers_.end(), cover) != gridCovers_.end()) return false;
@@ -55,13 +65,13 @@ bool Grid::AnyCoverBlocks(MovementType moveType) const {
 
 bool Grid::IsPassableWithoutObjects(MovementType moveType) const {
     if (!gridTile_) return false;
-    if (moveType == MovementType::Ground && !gridTile_->IsWalkable()) return false;
-    if (moveType == MovementType::Flying && !gridTile_->IsFlyable()) return false;
+    if (moveType == MovementType::Ground && !tileWalkable_) return false;
+    if (moveType == MovementType::Flying && !tileFlyable_) return false;
     return !AnyCoverBlocks(moveType);
 }
 
 bool Grid::IsWalkable() const {
-    return gridTile_ && gridTile_->IsWalkable() && !AnyCoverBlocks(MovementType::Ground);
+    return tileWalkable_ && !AnyCoverBlocks(MovementType::Ground);
 }
 
 bool Grid::IsPassable(MovementType moveType, const GridEntity* actorToIgnore) const {

@@ -24,7 +24,12 @@ class Grid {
     engine::Vec3 vector3Pos() const { return vector3Pos_; }
 
     GridTile* gridTile() const { return gridTile_; }
-    void SetGridTile(GridTile* tile) { gridTile_ = tile; }
+    // Takes the tile's walkability with it (see RefreshTileFlags).
+    void SetGridTile(GridTile* tile);
+    // Reads the tile's IsWalkable and IsFlyable again. The cell keeps their answers, so the
+    // movement rules, asked per cell by every path search, read a flag instead of making a
+    // virtual call on the tile; a tile whose answers change calls it (GridTile does).
+    void RefreshTileFlags();
     GridEntity* gridEntity() const { return gridEntity_; }
     void SetGridEntity(GridEntity* entity) { gridEntity_ = entity; }
     GridEntity* reservedBy() const { return reservedBy_; }
@@ -52,6 +57,7 @@ class Grid {
     // Empty again, as when the cell was made, keeping the cover list's storage.
     void ResetContents() {
         gridTile_ = nullptr;
+        tileWalkable_ = tileFlyable_ = false;
         gridCovers_.clear();
         gridEntity_ = nullptr;
         reservedBy_ = nullptr;
@@ -61,6 +67,9 @@ class Grid {
   private:
     bool AnyCoverBlocks(MovementType moveType) const;
 
+    // First, so they share the padding after impossibleSpawn.
+    bool tileWalkable_ = false;  // the tile's IsWalkable, false without a tile
+    bool tileFlyable_ = false;   // the tile's IsFlyable, false without a tile
     engine::Int2 pos_;
     engine::Vec3 vector3Pos_;
     GridTile* gridTile_ = nullptr;

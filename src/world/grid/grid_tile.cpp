@@ -17,6 +17,10 @@ bool GridTile::SetGrid(Grid* newGrid) {
     return true;
 }
 
+void GridTile::WalkabilityChanged() {
+    if (thisGrid_ && thisGrid_->gridTile() == this) thisGrid_->RefreshTileFlags();
+}
+
 bool GridTile::GridClear() {
     if (thisGrid_) thisGrid_->SetGridTile(nullptr);
     return true;

@@ -16,8 +16,11 @@ class GridTile : public engine::Component, public IGridEntity {
     // Set per tile template; only Hole has an effect.
     TerrainType thisTerrainType = TerrainType::Normal;
 
+    // The cell keeps a copy of both answers: a kind of tile whose answers change once it
+    // stands on its cell calls WalkabilityChanged.
     virtual bool IsWalkable() const { return true; }
     virtual bool IsFlyable() const { return true; }
+    void WalkabilityChanged();
     bool Initialize(Grid* newGrid) override;
     bool SetGrid(Grid* newGrid) final;
     bool GridClear() final;

@@ -1,7 +1,9 @@
 #include "world/pathfinding/a_star_pathfinder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "world/grid/grid.h"
 #include "world/grid/grid_entity.h"
@@ -10,41 +12,97 @@
 
 namespace {
 
-// The bookkeeping of one search, kept between searches so that a search allocates nothing
-// once the buffers have grown to the map: per cell a stamp saying whether this search has
-// seen it (and closed it), its steps from the start and the cell it was reached from.
+// Cells are named by their index in the search's own column-major numbering (x * rows + y),
+// which keeps the queue's entries small.
+constexpr uint32_t kNoCell = std::numeric_limits<uint32_t>::max();
+
+// What one search knows of a cell. Each field is valid only while the stamp beside it
+// equals the search's own, so a new search starts clean without clearing the map.
+struct CellState {
+    uint32_t seen = 0;    // reached: steps and parent hold
+    uint32_t closed = 0;  // expanded with its final steps
+    uint32_t tested = 0;  // passable holds
+    uint32_t fitted = 0;  // fits holds
+    int steps = 0;        // from the start
+    uint32_t parent = kNoCell;
+    bool passable = false;
+    bool fits = false;  // the actor's footprint, centred here, is passable throughout
+};
+
+// The bookkeeping of the searches, kept between them so that a search allocates nothing
+// once the buffers have grown to the map.
 struct SearchScratch {
     int columns = 0, rows = 0;
     uint32_t stamp = 0;
-    std::vector<uint32_t> seen, closed;
-    std::vector<int> steps;
-    std::vector<Grid*> parent;
-    PriorityQueue<Grid*> open;
+    std::vector<CellState> cells;
+    PriorityQueue<uint32_t> open;
 
     void Begin(int mapColumns, int mapRows) {
-        size_t cells = size_t(mapColumns) * size_t(mapRows);
-        if (mapColumns != columns || mapRows != rows || seen.size() != cells) {
+        const size_t count = size_t(mapColumns) * size_t(mapRows);
+        if (mapColumns != columns || mapRows != rows || cells.size() != count) {
             columns = mapColumns;
             rows = mapRows;
-            seen.assign(cells, 0);
-            closed.assign(cells, 0);
-            steps.assign(cells, 0);
-            parent.assign(cells, nullptr);
+            cells.assign(count, CellState{});
             stamp = 0;
         }
         if (++stamp == 0) {  // wrapped: old stamps could read as this search's
-            std::fill(seen.begin(), seen.end(), 0);
-            std::fill(closed.begin(), closed.end(), 0);
+            std::fill(cells.begin(), cells.end(), CellState{});
             stamp = 1;
         }
         open.Clear();
     }
-    size_t Index(const Grid* cell) const {
-        return size_t(cell->x()) * size_t(rows) + size_t(cell->y());
-    }
+    uint32_t IndexOf(int x, int y) const { return uint32_t(x) * uint32_t(rows) + uint32_t(y); }
+    CellState& At(int x, int y) { return cells[IndexOf(x, y)]; }
 };
 
 thread_local SearchScratch scratch;
+
+// One search's fixed inputs, taken once: the store, the mover and its footprint. A cell's
+// passability is asked of the cell at most once per search; a footprint is fitted at most
+// once per centre.
+class Search {
+  public:
+    Search(GridRepository& store, SearchScratch& s, MovementType moveType, const GridEntity* actor)
+        : store_(store), s_(s), stamp_(s.stamp), moveType_(moveType), actor_(actor) {
+        const engine::Int2 footprint = actor ? actor->FootprintSize() : engine::Int2{1, 1};
+        w_ = std::max(footprint.x, 1);
+        h_ = std::max(footprint.y, 1);
+    }
+
+    bool Fits(int x, int y, CellState& state) {
+        if (state.fitted != stamp_) {
+            state.fitted = stamp_;
+            state.fits = FitsAround(x, y, state);
+        }
+        return state.fits;
+    }
+
+  private:
+    bool FitsAround(int x, int y, CellState& centre) {
+        if (w_ == 1 && h_ == 1) return Passable(x, y, centre);
+        for (int dx = (1 - w_) / 2; dx <= w_ / 2; ++dx) {
+            for (int dy = (1 - h_) / 2; dy <= h_ / 2; ++dy) {
+                const int cx = x + dx, cy = y + dy;
+                if (!store_.IsInBounds(cx, cy) || !Passable(cx, cy, s_.At(cx, cy))) return false;
+            }
+        }
+        return true;
+    }
+    bool Passable(int x, int y, CellState& state) {
+        if (state.tested != stamp_) {
+            state.tested = stamp_;
+            state.passable = store_.GetGridAt(x, y)->IsPassable(moveType_, actor_);
+        }
+        return state.passable;
+    }
+
+    GridRepository& store_;
+    SearchScratch& s_;
+    const uint32_t stamp_;
+    const MovementType moveType_;
+    const GridEntity* const actor_;
+    int w_ = 1, h_ = 1;
+};
 
 }  // namespace
 
@@ -56,51 +114,63 @@ std::vector<Grid*> AStarPathfinder::FindPath(const Grid* startGrid, const Grid* 
     Grid* goal = store->GetGridAt(goalGrid->pos());
     if (!start || !goal) return {};
 
-    const engine::Int2 footprint = actor ? actor->FootprintSize() : engine::Int2{1, 1};
-    engine::Int2 size = store->mapGridSize();
+    const engine::Int2 size = store->mapGridSize();
+    // The queue names cells by a 32-bit index; no map comes near that many cells.
+    if (uint64_t(size.x) * uint64_t(size.y) >= kNoCell) return {};
     SearchScratch& s = scratch;
     s.Begin(size.x, size.y);
     const uint32_t stamp = s.stamp;
+    const uint32_t rows = uint32_t(size.y);
+    Search search(*store, s, moveType, actor);
+    const int goalX = goal->x(), goalY = goal->y();
+    const uint32_t goalIndex = s.IndexOf(goalX, goalY);
+    auto estimate = [goalX, goalY](int x, int y) {
+        return std::abs(x - goalX) + std::abs(y - goalY);
+    };
 
-    size_t startIndex = s.Index(start);
-    s.seen[startIndex] = stamp;
-    s.steps[startIndex] = 0;
-    s.parent[startIndex] = nullptr;
-    s.open.Enqueue(start, Heuristic(start, goal));
+    const uint32_t startIndex = s.IndexOf(start->x(), start->y());
+    CellState& first = s.cells[startIndex];
+    first.seen = stamp;
+    first.steps = 0;
+    first.parent = kNoCell;
+    s.open.Enqueue(startIndex, estimate(start->x(), start->y()));
 
     while (s.open.Count() > 0) {
-        Grid* current = s.open.Dequeue();
-        if (current == goal) {
+        const uint32_t current = s.open.Dequeue();
+        if (current == goalIndex) {
             std::vector<Grid*> path;
-            for (Grid* cell = goal; cell; cell = s.parent[s.Index(cell)])
-                path.push_back(cell);
+            for (uint32_t cell = goalIndex; cell != kNoCell; cell = s.cells[cell].parent)
+                path.push_back(store->GetGridAt(int(cell / rows), int(cell % rows)));
             std::reverse(path.begin(), path.end());
             return path;
         }
-        size_t currentIndex = s.Index(current);
-        s.closed[currentIndex] = stamp;
-        const int currentG = s.steps[currentIndex];
+        CellState& state = s.cells[current];
+        // An older entry of a cell whose steps were lowered after it was queued: the cell
+        // was expanded from its lower steps already, so a second expansion changes nothing.
+        if (state.closed == stamp) continue;
+        state.closed = stamp;
+        const int cx = int(current / rows), cy = int(current % rows);
+        const int tentative = state.steps + 1;
         for (engine::Int2 step : directions) {
-            Grid* neighbour = store->GetGridAt(current->pos() + step);
-            if (!neighbour) continue;
-            size_t index = s.Index(neighbour);
-            if (s.closed[index] == stamp) continue;
-            if (neighbour != goal && !IsAreaPassable(neighbour, footprint, moveType, actor))
-                continue;
-            const int tentative = currentG + 1;
-            if (s.seen[index] == stamp) {
-                // The older queue entry stays; taking it later re-expands with the new steps.
-                if (tentative < s.steps[index]) {
-                    s.parent[index] = current;
-                    s.steps[index] = tentative;
-                    s.open.Enqueue(neighbour, tentative + Heuristic(neighbour, goal));
+            const int x = cx + step.x, y = cy + step.y;
+            if (!store->IsInBounds(x, y)) continue;
+            const uint32_t index = s.IndexOf(x, y);
+            CellState& next = s.cells[index];
+            if (next.closed == stamp) continue;
+            if (index != goalIndex && !search.Fits(x, y, next)) continue;
+            if (next.seen == stamp) {
+                // The older queue entry stays; the lower steps are expanded first.
+                if (tentative < next.steps) {
+                    next.parent = current;
+                    next.steps = tentative;
+                    s.open.Enqueue(index, tentative + estimate(x, y));
                 }
                 continue;
             }
-            s.seen[index] = stamp;
-            s.parent[index] = current;
-            s.steps[index] = tentative;
-            s.open.Enqueue(neighbour, tentative + Heuristic(neighbour, goal));
+            next.seen = stamp;
+            next.parent = current;
+            next.steps = tentative;
+            s.open.Enqueue(index, tentative + estimate(x, y));
         }
     }
     return {};

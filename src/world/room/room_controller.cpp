@@ -92,6 +92,7 @@ void RoomController::GenerateRoomContents() {
     };
     engine::Int2 end = bounds.end();
     if (resolver) {
+        resolver->BeginRoom();
         for (int y = bounds.min.y; y < end.y; ++y) {
             for (int x = bounds.min.x; x < end.x; ++x) {
                 engine::Int2 p(x, y);
@@ -102,6 +103,7 @@ void RoomController::GenerateRoomContents() {
                         resolver->CreateObjectFromTile(tile, cell, this);
             }
         }
+        resolver->EndRoom();
     }
     for (int y = bounds.min.y; y < end.y; ++y) {
         for (int x = bounds.min.x; x < end.x; ++x) {

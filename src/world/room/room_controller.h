@@ -23,6 +23,7 @@ class GridFeature;
 class GridTile;
 class IRoomEnemy;
 class ItemEntity;
+class RoomGround;
 struct Room;
 
 // The runtime of one placed room template: it turns the template's tile layers into objects
@@ -53,6 +54,11 @@ class RoomController : public engine::Component, public IRoomController {
     void ProcessAttachment(const BaseCustomTile* tile, Grid* targetGrid);
 
     void RegisterGridTile(GridTile* tile);
+    // For a tile made for this room a moment ago, which no one can have registered: skips
+    // the duplicate check, which a stage build would otherwise make per ground cell.
+    void RegisterNewGridTile(GridTile* tile) {
+        if (tile) gridTiles_.push_back(tile);
+    }
     void RegisterGridCover(GridCover* cover);
     void UnregisterGridCover(GridCover* cover);
     void RegisterGridFeature(GridFeature* feature);
@@ -108,6 +114,8 @@ class RoomController : public engine::Component, public IRoomController {
     void OnDestroy() override;
 
   private:
+    friend class RoomGround;
+
     struct SpawnedEnemy {
         IRoomEnemy* enemy = nullptr;
         engine::Ref<engine::Component> life;
@@ -135,6 +143,9 @@ class RoomController : public engine::Component, public IRoomController {
     std::vector<GridCover*> gridCovers_;
     std::vector<GridFeature*> gridFeatures_;
     std::unordered_set<const void*> registered_;
+    // The room's plain ground once RoomGround::Of made it; a component of this object, so it
+    // lives exactly as long as this one.
+    RoomGround* ground_ = nullptr;
     std::vector<SpawnedEnemy> spawnedEnemies_;
     std::vector<engine::Ref<engine::GameObject>> summonedEnemies_;
     std::vector<SpawnedItem> spawnedItems_;

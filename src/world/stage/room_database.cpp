@@ -4,6 +4,7 @@
 #include "core/data/record_reader.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
+#include "engine/util/text.h"
 #include "world/chapter/chapter_type_names.h"
 #include "world/stage/room_template.h"
 
@@ -80,7 +81,8 @@ std::shared_ptr<RoomDatabase> RoomDatabase::Load(const std::filesystem::path& co
                     chapter = static_cast<int>(*parsed);
                 } else {
                     record.FieldError("chapter",
-                                      "unknown ChapterType '" + value->get<std::string>() + "'");
+                                      "unknown ChapterType " +
+                                          engine::Quoted(value->get_ref<const std::string&>()));
                     ok = false;
                 }
             } else if (value->is_number_integer()) {

@@ -45,6 +45,9 @@ class RoomDatabase {
     static std::shared_ptr<RoomDatabase> Load(const std::filesystem::path& contentRoot,
                                               const PrefabLibrary& prefabs, DataLoadReport& report);
 
+    // The loaded room maps, in the order of the entries.
+    const std::vector<std::shared_ptr<RoomTemplate>>& templates() const { return templates_; }
+
   private:
     std::vector<const RoomPrefabEntry*> buffer_;
     std::map<std::string, const RoomPrefabEntry*, std::less<>> byName_;

@@ -4,20 +4,17 @@
 #include "core/data/content_document.h"
 #include "core/data/prefab_library.h"
 #include "core/data/record_reader.h"
+#include "engine/util/text.h"
 #include "world/themes/tile_theme_database.h"
 
 namespace {
-
-std::string At(const std::string& path, size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
 
 void ReadPrefabList(RecordReader& set, const PrefabLibrary& prefabs, ThemePrefabSet& out) {
     const engine::Json* list = set.Array("prefabs");
     if (!list) return;
     for (size_t i = 0; i < list->size(); ++i) {
         const engine::Json& name = (*list)[i];
-        std::string field = At("prefabs", i);
+        std::string field = engine::IndexContentPath("prefabs", i);
         if (!name.is_string()) {
             set.FieldError(
                 field, "expected a template name, got " + std::string(engine::JsonTypeName(name)));
@@ -25,7 +22,8 @@ void ReadPrefabList(RecordReader& set, const PrefabLibrary& prefabs, ThemePrefab
         }
         const engine::ObjectTemplate* found = prefabs.Find(name.get_ref<const std::string&>());
         if (!found) {
-            set.FieldError(field, "unknown template '" + name.get<std::string>() + "'");
+            set.FieldError(
+                field, "unknown template " + engine::Quoted(name.get_ref<const std::string&>()));
             continue;
         }
         out.prefabs.push_back(found);
@@ -43,7 +41,8 @@ void ReadPrefabSets(RecordReader& theme, const PrefabLibrary& prefabs, ThemeBase
         ThemePrefabSet set;
         if (!(*sets)[slot].is_null()) {
             RecordReader record((*sets)[slot], theme.source(),
-                                At(theme.path() + ".prefabSets", slot), theme.report());
+                                engine::IndexContentPath(theme.path() + ".prefabSets", slot),
+                                theme.report());
             if (record.IsObject()) {
                 record.Read("name", set.name);
                 if (slot < size_t(kThemedObjectTypeCount) && !set.name.empty()) {
@@ -80,7 +79,8 @@ std::shared_ptr<TileThemeDatabase> ReadTileThemeDatabase(const engine::Json& doc
     auto database = std::make_shared<TileThemeDatabase>();
     if (const engine::Json* themes = top.Array("chapterThemes", RecordReader::Required)) {
         for (size_t i = 0; i < themes->size(); ++i) {
-            RecordReader record((*themes)[i], source, At("chapterThemes", i), report, "themeName");
+            RecordReader record((*themes)[i], source, engine::IndexContentPath("chapterThemes", i),
+                                report, "themeName");
             if (!record.IsObject()) continue;
             ChapterTheme theme;
             record.Read("themeName", theme.themeName);
@@ -92,7 +92,8 @@ std::shared_ptr<TileThemeDatabase> ReadTileThemeDatabase(const engine::Json& doc
     }
     if (const engine::Json* themes = top.Array("roomThemes")) {
         for (size_t i = 0; i < themes->size(); ++i) {
-            RecordReader record((*themes)[i], source, At("roomThemes", i), report, "themeName");
+            RecordReader record((*themes)[i], source, engine::IndexContentPath("roomThemes", i),
+                                report, "themeName");
             if (!record.IsObject()) continue;
             RoomTheme theme;
             record.Read("themeName", theme.themeName);

@@ -14,13 +14,17 @@
 #include "world/tiles/plain_ground.h"
 
 RoomGround& RoomGround::Of(RoomController& room) {
-    if (RoomGround* ground = room.gameObject().GetComponent<RoomGround>()) return *ground;
-    return room.gameObject().AddComponent<RoomGround>();
+    // Remembered by the room: a stage build asks for it with every ground tile it places.
+    if (room.ground_) return *room.ground_;
+    RoomGround* ground = room.gameObject().GetComponent<RoomGround>();
+    if (!ground) ground = &room.gameObject().AddComponent<RoomGround>();
+    room.ground_ = ground;
+    return *ground;
 }
 
 GridTile& RoomGround::Place(const GroundLook& look, Grid& cell, RoomController* room) {
     GroundFloor& floor = floors_.emplace_back();
-    if (floor.Initialize(&cell) && room) room->RegisterGridTile(&floor);
+    if (floor.Initialize(&cell) && room) room->RegisterNewGridTile(&floor);
     if (!look.sprite.empty()) {
         pieces_.push_back({cell.pos(), cell.vector3Pos(), &look, uint32_t(pieces_.size())});
         dirty_ = true;

@@ -51,6 +51,29 @@ bool PlaceAsPlainGround(const engine::ObjectTemplate* prefab, Grid* targetGrid,
 
 }  // namespace
 
+void TileResolver::BeginRoom() {
+    scope_.active = true;
+    scope_.data = DataManager::TryGetInstance();
+    scope_.pools = ObjectPoolManager::TryGetInstance();
+    scope_.chapter = PlayedChapter();
+}
+
+void TileResolver::EndRoom() {
+    scope_ = RoomScope{};
+}
+
+DataManager* TileResolver::Data() {
+    return scope_.active && scope_.data ? scope_.data : DataManager::Instance();
+}
+
+ObjectPoolManager* TileResolver::Pools() {
+    return scope_.active && scope_.pools ? scope_.pools : ObjectPoolManager::Instance();
+}
+
+ChapterType TileResolver::Chapter() {
+    return scope_.active ? scope_.chapter : PlayedChapter();
+}
+
 void TileResolver::CreateObjectFromTile(const BaseCustomTile* tile, Grid* targetGrid,
                                         RoomController* controller) {
     if (!tile || !targetGrid || !controller) return;
@@ -75,10 +98,9 @@ void TileResolver::CreateObjectFromTile(const BaseCustomTile* tile, Grid* target
         return;
     }
     if (probe.RootComponent<EnemySpawner>(prefab)) {
-        DataManager* registry = DataManager::Instance();
+        DataManager* registry = Data();
         if (!registry || !registry->EnemyDB) return;
-        std::vector<const EnemyData*> enemies =
-            registry->EnemyDB->GetSpawnableEnemies(PlayedChapter());
+        std::vector<const EnemyData*> enemies = registry->EnemyDB->GetSpawnableEnemies(Chapter());
         if (enemies.empty()) return;
         const EnemyData* pick = enemies[size_t(engine::Random::Range(0, int(enemies.size())))];
         controller->EnemySpawnDatas.emplace_back(static_cast<int32_t>(pick->enemyType),
@@ -114,11 +136,11 @@ void TileResolver::CreateObjectFromTile(const BaseCustomTile* tile, Grid* target
 void TileResolver::SpawnFromChapterSpawner(const ChapterTileSpawner& spawner, Grid* targetGrid,
                                            engine::Transform* parent, RoomController* controller) {
     if (!targetGrid) return;
-    ChapterType chapter = PlayedChapter();
+    ChapterType chapter = Chapter();
     RoomType roomType =
         controller && controller->roomData ? controller->roomData->roomType : RoomType::Empty;
     ChapterTypeWithFlag flag = ChapterTypeConverter::ChapterTypeToFlag(chapter);
-    DataManager* registry = DataManager::Instance();
+    DataManager* registry = Data();
     const TileThemeDatabase* themes = registry ? registry->TileThemeDB.get() : nullptr;
     const engine::ObjectTemplate* prefab =
         themes ? themes->GetUniquePrefab(flag, roomType, spawner.objectType) : nullptr;
@@ -136,12 +158,12 @@ void TileResolver::SpawnFromFeatureSpawner(const ChapterGridFeatureSpawner& spaw
                                            Grid* targetGrid, engine::Transform* parent,
                                            RoomController* controller) {
     if (!targetGrid) return;
-    DataManager* registry = DataManager::Instance();
+    DataManager* registry = Data();
     GridFeatureDatabase* database =
         registry ? registry->GetFeatureDB(spawner.gridFeatureType) : nullptr;
     if (!database) return;
     const std::vector<const engine::ObjectTemplate*>& features =
-        database->GetFeaturesForChapter(PlayedChapter());
+        database->GetFeaturesForChapter(Chapter());
     if (features.empty()) return;
     const engine::ObjectTemplate* pick =
         features[size_t(engine::Random::Range(0, int(features.size())))];
@@ -160,7 +182,7 @@ void TileResolver::PlacePooled(const engine::ObjectTemplate* prefab, Grid* targe
                                engine::Transform* parent, RoomController* controller) {
     if (!prefab) return;
     if (PlaceAsPlainGround(prefab, targetGrid, controller)) return;
-    ObjectPoolManager* pools = ObjectPoolManager::Instance();
+    ObjectPoolManager* pools = Pools();
     engine::GameObject* instance =
         pools ? pools->Get(prefab, targetGrid->vector3Pos(), 0) : nullptr;
     if (!instance) return;

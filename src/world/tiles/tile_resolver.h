@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/chapter_type.h"
 #include "core/singleton.h"
 
 namespace engine {
@@ -8,6 +9,8 @@ class ObjectTemplate;
 class Transform;
 }  // namespace engine
 class BaseCustomTile;
+class DataManager;
+class ObjectPoolManager;
 class ChapterGridFeatureSpawner;
 class ChapterTileSpawner;
 class Grid;
@@ -32,7 +35,26 @@ class TileResolver : public Singleton<TileResolver> {
     void InitializeGridComponents(engine::GameObject& instance, Grid* targetGrid,
                                   RoomController* roomController);
 
+    // Brackets the tiles of one room: in between, the data registry, the object pools and
+    // the played chapter are read once instead of once per tile (a room has thousands).
+    void BeginRoom();
+    void EndRoom();
+
   private:
+    struct RoomScope {
+        bool active = false;
+        DataManager* data = nullptr;
+        ObjectPoolManager* pools = nullptr;
+        ChapterType chapter{};
+    };
+    // Outside a room, or while a manager is missing, each call looks up (and reports a
+    // missing manager) as it always did.
+    DataManager* Data();
+    ObjectPoolManager* Pools();
+    ChapterType Chapter();
+
+    RoomScope scope_;
+
     // A themed, feature or side-room pick: from the pools at the cell, under `parent`
     // keeping its world position, then registered; plain ground goes to the room's ground.
     void PlacePooled(const engine::ObjectTemplate* prefab, Grid* targetGrid,

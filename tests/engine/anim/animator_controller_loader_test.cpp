@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/util/content_report.h"
 #include "engine/util/log.h"
 #include "tests/engine/anim/anim_test_support.h"
 
@@ -60,7 +62,7 @@ TEST(AnimatorControllerLoaderTest, AMalformedFileNamesTheFileTheRecordAndTheFiel
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.error().message,
               file.string() +
-                  ": transitions[0] (Idle -> Move).conditions[0].parameter: unknown parameter "
+                  ": transitions[0] (Idle -> Move).conditions[0]: parameter: unknown parameter "
                   "'Moving'");
     EXPECT_EQ(loaded.error().kind, ErrorKind::InvalidArgument);
 
@@ -86,79 +88,80 @@ TEST(AnimatorControllerLoaderTest, EachMistakeIsReportedWithItsPath) {
         std::string line;
     };
     const Case cases[] = {
-        {"[]", "t.json: (top level): expected an object, got array"},
-        {"{}", "t.json: states: is required"},
+        {"[]", "t.json: expected an object, got array"},
+        {"{}", "t.json: states: missing (required)"},
         {Doc("[]", "[]"), "t.json: states: a controller needs at least one state"},
-        {Doc("{}", kIdle), "t.json: parameters: expected an array, got object"},
+        {Doc("{}", kIdle), "t.json: parameters: expected array, got object"},
         {Doc(R"([{"name": "X", "kind": "trig"}])", kIdle),
-         "t.json: parameters[0] (X).kind: unknown kind 'trig' (bool, int, float or trigger)"},
+         "t.json: parameters[0] (X): kind: unknown kind 'trig' (bool, int, float or trigger)"},
         {Doc(R"([{"name": "X", "kind": "int", "default": 1.5}])", kIdle),
-         "t.json: parameters[0] (X).default: expected a whole number in the int range, got 1.5"},
+         "t.json: parameters[0] (X): default: expected a whole number in the int range, got 1.5"},
         {Doc(R"([{"name": "X", "kind": "bool", "default": 1}])", kIdle),
-         "t.json: parameters[0] (X).default: expected a boolean, got integer"},
+         "t.json: parameters[0] (X): default: expected boolean, got integer"},
         {Doc(R"([{"name": "X", "kind": "bool"}, {"name": "X", "kind": "int"}])", kIdle),
-         "t.json: parameters[1] (X).name: duplicate parameter 'X'"},
+         "t.json: parameters[1] (X): name: duplicate parameter 'X'"},
         {Doc("[]", R"([{"name": "Idle", "length": -1}])"),
-         "t.json: states[0] (Idle).length: must not be negative, got -1"},
+         "t.json: states[0] (Idle): length: must not be negative, got -1"},
         {Doc("[]", R"([{"name": "Idle", "length": "long"}])"),
-         "t.json: states[0] (Idle).length: expected a number, got string"},
-        {Doc("[]", R"([{"name": "Idle"}])"), "t.json: states[0] (Idle).length: is required"},
+         "t.json: states[0] (Idle): length: expected number, got string"},
+        {Doc("[]", R"([{"name": "Idle"}])"),
+         "t.json: states[0] (Idle): length: missing (required)"},
         {Doc("[]", R"([{"name": "Idle", "length": 0, "loop": true}])"),
-         "t.json: states[0] (Idle).length: a looping state needs a positive length"},
+         "t.json: states[0] (Idle): length: a looping state needs a positive length"},
         {Doc("[]", R"([{"name": "Idle", "length": 1, "speed": -2}])"),
-         "t.json: states[0] (Idle).speed: must not be negative, got -2"},
-        {Doc("[]", R"([{"length": 1}])"), "t.json: states[0].name: is required"},
+         "t.json: states[0] (Idle): speed: must not be negative, got -2"},
+        {Doc("[]", R"([{"length": 1}])"), "t.json: states[0]: name: missing (required)"},
         {Doc("[]", R"([{"name": "Any", "length": 1}])"),
-         "t.json: states[0] (Any).name: 'Any' names the any-state of transitions"},
+         "t.json: states[0] (Any): name: 'Any' names the any-state of transitions"},
         {Doc("[]", R"([{"name": "A", "length": 1}, {"name": "A", "length": 2}])"),
-         "t.json: states[1] (A).name: duplicate state 'A'"},
+         "t.json: states[1] (A): name: duplicate state 'A'"},
         {Doc(kParams, R"([{"name": "Idle", "length": 1, "speedParameter": "Speed"}])"),
-         "t.json: states[0] (Idle).speedParameter: unknown parameter 'Speed'"},
+         "t.json: states[0] (Idle): speedParameter: unknown parameter 'Speed'"},
         {Doc(kParams, R"([{"name": "Idle", "length": 1, "speedParameter": "I"}])"),
-         "t.json: states[0] (Idle).speedParameter: parameter 'I' is an int, not a float"},
+         "t.json: states[0] (Idle): speedParameter: parameter 'I' is an int, not a float"},
         {Doc("[]", R"([{"name": "Idle", "length": 1, "events": [{"time": 1.5, "handler": "H"}]}])"),
-         "t.json: states[0] (Idle).events[0].time: must lie in 0..1, got 1.5"},
+         "t.json: states[0] (Idle).events[0]: time: must lie in 0..1, got 1.5"},
         {Doc("[]", R"([{"name": "Idle", "length": 1, "events": [{"time": 0.5}]}])"),
-         "t.json: states[0] (Idle).events[0].handler: is required"},
+         "t.json: states[0] (Idle).events[0]: handler: missing (required)"},
         {Doc("[]", R"([{"name": "Idle", "length": 1, "events": [{"time": 0.5, "handler": "H",
                          "argument": "x"}]}])"),
-         "t.json: states[0] (Idle).events[0].argument: expected a number, got string"},
+         "t.json: states[0] (Idle).events[0]: argument: expected number, got string"},
         {R"({"defaultState": "Walk", "states": [{"name": "Idle", "length": 1}]})",
          "t.json: defaultState: unknown state 'Walk'"},
         {Doc(kParams, kIdle, R"([{"from": "Idle", "to": "Run", "conditions": [
                                   {"parameter": "B", "mode": "true"}]}])"),
-         "t.json: transitions[0] (Idle -> Run).to: unknown state 'Run'"},
+         "t.json: transitions[0] (Idle -> Run): to: unknown state 'Run'"},
         {Doc(kParams, kIdle, R"([{"from": "Walk", "to": "Idle", "hasExitTime": true}])"),
-         "t.json: transitions[0] (Walk -> Idle).from: unknown state 'Walk'"},
+         "t.json: transitions[0] (Walk -> Idle): from: unknown state 'Walk'"},
         {Doc(kParams, kIdleAndRun, R"([{"to": "Run"}])"),
-         "t.json: transitions[0].from: is required"},
+         "t.json: transitions[0]: from: missing (required)"},
         {Doc(kParams, kIdleAndRun, R"([{"from": "Idle", "to": "Run", "conditions": [
                                         {"parameter": "B", "mode": "greater", "threshold": 1}]}])"),
-         "t.json: transitions[0] (Idle -> Run).conditions[0].mode: mode 'greater' does not fit "
+         "t.json: transitions[0] (Idle -> Run).conditions[0]: mode: mode 'greater' does not fit "
          "the bool parameter 'B' (true or false)"},
         {Doc(kParams, kIdleAndRun, R"([{"from": "Idle", "to": "Run", "conditions": [
                                         {"parameter": "T", "mode": "true"}]}])"),
-         "t.json: transitions[0] (Idle -> Run).conditions[0].mode: mode 'true' does not fit "
+         "t.json: transitions[0] (Idle -> Run).conditions[0]: mode: mode 'true' does not fit "
          "the trigger parameter 'T' (trigger)"},
         {Doc(kParams, kIdleAndRun, R"([{"from": "Idle", "to": "Run", "conditions": [
                                         {"parameter": "F", "mode": "less"}]}])"),
-         "t.json: transitions[0] (Idle -> Run).conditions[0].threshold: is required"},
+         "t.json: transitions[0] (Idle -> Run).conditions[0]: threshold: missing (required)"},
         {Doc(kParams, kIdleAndRun, R"([{"from": "Idle", "to": "Run", "conditions": [
                                         {"parameter": "I", "mode": "equals", "threshold": 0.5}]}])"),
-         "t.json: transitions[0] (Idle -> Run).conditions[0].threshold: the int parameter 'I' "
+         "t.json: transitions[0] (Idle -> Run).conditions[0]: threshold: the int parameter 'I' "
          "needs a whole number, got 0.5"},
         {Doc(kParams, kIdleAndRun, R"([{"from": "Idle", "to": "Run", "conditions": [
                                         {"parameter": "B"}]}])"),
-         "t.json: transitions[0] (Idle -> Run).conditions[0].mode: is required"},
+         "t.json: transitions[0] (Idle -> Run).conditions[0]: mode: missing (required)"},
         {Doc(kParams, kIdleAndRun, R"([{"from": "Any", "to": "Run"}])"),
-         "t.json: transitions[0] (Any -> Run).conditions: an Any-state transition needs at least "
+         "t.json: transitions[0] (Any -> Run): conditions: an Any-state transition needs at least "
          "one condition"},
         {Doc(kParams, kIdleAndRun, R"([{"from": "Any", "to": "Run", "exitTime": 0.5,
                                         "conditions": [{"parameter": "T"}]}])"),
-         "t.json: transitions[0] (Any -> Run).hasExitTime: an Any-state transition cannot wait "
+         "t.json: transitions[0] (Any -> Run): hasExitTime: an Any-state transition cannot wait "
          "for an exit time"},
         {Doc(kParams, kIdleAndRun, R"([{"from": "Idle", "to": "Run", "exitTime": -0.5}])"),
-         "t.json: transitions[0] (Idle -> Run).exitTime: must not be negative, got -0.5"},
+         "t.json: transitions[0] (Idle -> Run): exitTime: must not be negative, got -0.5"},
     };
     for (const Case& c : cases) {
         Result<AnimatorController> loaded = AnimatorControllerFromText(c.json, "t", "t.json");
@@ -174,9 +177,9 @@ TEST(AnimatorControllerLoaderTest, ReportsEveryProblemOfAFileAtOnce) {
     Result<AnimatorController> loaded = AnimatorControllerFromText(json, "t", "t.json");
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.error().message,
-              "t.json: parameters[0] (X).kind: unknown kind 'trig' (bool, int, float or trigger)\n"
-              "t.json: states[0] (Idle).length: must not be negative, got -1\n"
-              "t.json: transitions[0] (Idle -> Walk).to: unknown state 'Walk'");
+              "t.json: parameters[0] (X): kind: unknown kind 'trig' (bool, int, float or trigger)\n"
+              "t.json: states[0] (Idle): length: must not be negative, got -1\n"
+              "t.json: transitions[0] (Idle -> Walk): to: unknown state 'Walk'");
 }
 
 TEST(AnimatorControllerLoaderTest, TextThatIsNotJsonNamesTheSource) {
@@ -209,12 +212,18 @@ TEST(AnimatorControllerLoaderTest, OptionalFieldsTakeTheirDefaults) {
 
 TEST(AnimatorControllerLoaderTest, UnknownFieldsAreWarnedAboutAndIgnored) {
     LogCapture log(LogCapture::Silent);
-    std::string json = Doc("[]", R"([{"name": "Idle", "length": 1, "sped": 2}])");
-    Result<AnimatorController> loaded = AnimatorControllerFromText(json, "t", "t.json");
+    std::string json = Doc("[]", R"([{"name": "Idle", "length": 1, "sped": 2, "_note": "x"}])");
+    ContentReport report;
+    Result<AnimatorController> loaded = AnimatorControllerFromText(json, "t", "t.json", &report);
     ASSERT_TRUE(loaded) << loaded.error().message;
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Warning, "t.json: states[0] (Idle): unknown field 'sped' ignored"));
+    EXPECT_EQ(report.warnings,
+              std::vector<std::string>{"t.json: states[0] (Idle): sped: unknown field (ignored)"});
+    EXPECT_TRUE(report.errors.empty());
     EXPECT_EQ(loaded.value().states[0].speed, 1.0f);
+    // Without a report the line is still logged.
+    ASSERT_TRUE(AnimatorControllerFromText(json, "t", "t.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[Content] t.json: states[0] (Idle): sped: unknown field (ignored)"));
 }
 
 }  // namespace

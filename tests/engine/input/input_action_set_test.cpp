@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/util/log.h"
+#include "engine/util/content_report.h"
 #include "input_test_support.h"
 #include "tests/support/temp_folder.h"
 
@@ -89,25 +89,28 @@ TEST(InputActionSetParse, ProblemsNameTheSourceAndTheField) {
     const std::vector<BadDocument> cases = {
         {WithBinding(R"({"scheme": "Keyboard_P1", "composite": {"up": "Keyboard/Q1",
             "down": "Keyboard/S", "left": "Keyboard/A", "right": "Keyboard/D"}})"),
-         b + ".composite.up: unknown key 'Q1'"},
+         b + ": composite.up: unknown key 'Q1'"},
         {WithBinding(R"({"scheme": "Keyboard_P1", "composite": {"up": ["Keyboard/W", "Pad/X"],
             "down": "Keyboard/S", "left": "Keyboard/A", "right": "Keyboard/D"}})"),
-         b + ".composite.up[1]: unknown device 'Pad' (expected Keyboard or Gamepad)"},
+         b + ": composite.up[1]: unknown device 'Pad' (expected Keyboard or Gamepad)"},
         {WithBinding(R"({"scheme": "Keyboard_P1", "composite": {"up": "Keyboard/W",
             "down": "Keyboard/S", "left": "Keyboard/A"}})"),
-         b + ".composite.right: missing"},
+         b + ": composite.right: missing (required)"},
         {WithBinding(R"({"scheme": "Gamepad", "composite": {"up": "Gamepad/LeftY",
             "down": "Gamepad/DpadDown", "left": "Gamepad/DpadLeft", "right": "Gamepad/DpadRight"}})"),
-         b + ".composite.up: composite parts are keys or gamepad buttons, not the axis "
+         b + ": composite.up: composite parts are keys or gamepad buttons, not the axis "
              "Gamepad/LeftY"},
         {WithBinding(R"({"scheme": "Keyboard_p1", "stick": "Left"})"),
-         b + ".scheme: unknown control scheme 'Keyboard_p1' (not in controlSchemes)"},
+         b + ": scheme: unknown control scheme 'Keyboard_p1' (not in controlSchemes)"},
         {WithBinding(R"({"scheme": "Gamepad", "stick": "Middle"})"),
-         b + ".stick: unknown stick 'Middle' (expected Left or Right)"},
+         b + ": stick: unknown stick 'Middle' (expected Left or Right)"},
         {WithBinding(R"({"scheme": "Gamepad", "stick": "Left", "deadzone": 1.5})"),
-         b + ".deadzone: must be at least 0 and below 1"},
+         b + ": deadzone: must be at least 0 and below 1"},
         {WithBinding(R"({"scheme": "Gamepad", "stick": "Left", "deadzone": "big"})"),
-         b + ".deadzone: expected number, got string"},
+         b + ": deadzone: expected number, got string"},
+        {WithBinding(R"({"scheme": 3, "stick": "Left"})"),
+         b + ": scheme: expected string, got integer"},
+        {WithBinding("7"), b + ": expected an object, got integer"},
         {WithBinding(R"({"scheme": "Gamepad"})"),
          b + ": needs exactly one of \"control\", \"composite\" and \"stick\""},
         {WithBinding(R"({"scheme": "Gamepad", "stick": "Left", "control": "Gamepad/South"})"),
@@ -118,27 +121,29 @@ TEST(InputActionSetParse, ProblemsNameTheSourceAndTheField) {
          b + ": a Button action takes \"control\" bindings"},
         {WithBinding(R"({"scheme": "Keyboard_P1", "control": "Keyboard/Enter", "deadzone": 0.1})",
                      "Button"),
-         b + ".deadzone: applies only to axes and sticks, not to Keyboard/Enter"},
+         b + ": deadzone: applies only to axes and sticks, not to Keyboard/Enter"},
         {WithBinding(R"({"scheme": "Gamepad", "control": "Gamepad/Select"})", "Button"),
-         b + ".control: unknown gamepad button or axis 'Select'"},
+         b + ": control: unknown gamepad button or axis 'Select'"},
         {WithBinding(R"({"scheme": "Keyboard_P1", "control": 5})", "Button"),
-         b + ".control: expected a control path string, got integer"},
+         b + ": control: expected a control path string, got integer"},
         {WithBinding("", "Trigger"),
-         "maps[0].actions[0].type: unknown action type 'Trigger' (expected Button, Value or "
+         "maps[0].actions[0] 'Move': type: unknown action type 'Trigger' (expected Button, Value "
+         "or "
          "Vector2)"},
-        {R"({"controlSchemes": [], "maps": [{"actions": []}]})", "maps[0].name: missing"},
+        {R"({"controlSchemes": [], "maps": [{"actions": []}]})",
+         "maps[0]: name: missing (required)"},
         {R"({"controlSchemes": [], "maps": [{"name": "A", "actions": []},
             {"name": "A", "actions": []}]})",
-         "maps[1].name: map 'A' is defined twice"},
+         "maps[1] 'A': name: map 'A' is defined twice"},
         {R"({"controlSchemes": [], "maps": [{"name": "A", "actions": [
             {"name": "X", "type": "Button", "bindings": []},
             {"name": "X", "type": "Button", "bindings": []}]}]})",
-         "maps[0].actions[1].name: action 'X' is defined twice"},
+         "maps[0].actions[1] 'X': name: action 'X' is defined twice"},
         {R"({"controlSchemes": ["P", "P"], "maps": []})",
          "controlSchemes[1]: scheme 'P' is listed twice"},
-        {R"({"maps": []})", "controlSchemes: missing"},
+        {R"({"maps": []})", "controlSchemes: missing (required)"},
         {R"({"controlSchemes": [], "maps": {}})", "maps: expected array, got object"},
-        {R"([1, 2])", "(top level): expected an object, got array"},
+        {R"([1, 2])", "expected an object, got array"},
     };
     for (const BadDocument& c : cases) {
         auto set = InputActionSet::Parse(c.text, "bad.json");
@@ -157,9 +162,9 @@ TEST(InputActionSetParse, EveryProblemOfADocumentIsListed) {
     ASSERT_FALSE(set.ok());
     const std::string b = "bad.json: maps[0].actions[0].bindings";
     EXPECT_EQ(set.error().message,
-              b + "[0].composite.up: unknown key 'Q1'\n" + b +
-                  "[0].composite.down: unknown key 'Q2'\n" + b +
-                  "[1].scheme: unknown control scheme 'Nobody' (not in controlSchemes)");
+              b + "[0]: composite.up: unknown key 'Q1'\n" + b +
+                  "[0]: composite.down: unknown key 'Q2'\n" + b +
+                  "[1]: scheme: unknown control scheme 'Nobody' (not in controlSchemes)");
 }
 
 TEST(InputActionSetParse, MalformedJsonNamesTheSource) {
@@ -169,14 +174,14 @@ TEST(InputActionSetParse, MalformedJsonNamesTheSource) {
 }
 
 TEST(InputActionSetParse, UnknownFieldsWarnAndOptionalFieldsApply) {
-    LogCapture capture(LogCapture::Silent);
+    ContentReport report;
     auto set = InputActionSet::Parse(
         R"({"controlSchemes": ["Gamepad"], "maps": [{"name": "UI", "actions": [
             {"name": "Submit", "type": "button", "initialStateCheck": true, "colour": "red",
              "bindings": [{"control": "gamepad/south"},
                           {"scheme": "Gamepad", "control": "Gamepad/RightTrigger",
                            "deadzone": 0.25}]}]}]})",
-        "ui.json");
+        "ui.json", &report);
     ASSERT_TRUE(set.ok()) << set.error().message;
     const InputAction* submit = set.value().FindMap("UI")->FindAction("Submit");
     ASSERT_NE(submit, nullptr);
@@ -187,8 +192,9 @@ TEST(InputActionSetParse, UnknownFieldsWarnAndOptionalFieldsApply) {
     EXPECT_EQ(submit->bindings()[0].control, InputControl::OfButton(GamepadButton::South));
     EXPECT_FLOAT_EQ(submit->bindings()[1].deadzone, 0.25f);
 
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
-                                 "ui.json: maps[0].actions[0]: unknown field 'colour' ignored"));
+    EXPECT_EQ(report.warnings, std::vector<std::string>{"ui.json: maps[0].actions[0] 'Submit': "
+                                                        "colour: unknown field (ignored)"});
+    EXPECT_TRUE(report.errors.empty());
 }
 
 TEST(InputActionSetLoad, MissingFileIsNotFound) {

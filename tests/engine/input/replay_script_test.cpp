@@ -93,6 +93,8 @@ TEST(ReplayScriptParse, BadLinesAreRefusedNamingSourceAndLine) {
         {"0.5 pointer tap 1 2", "expected down, up or move, got 'tap'"},
         {"0.5 pointer down 1", "missing the pointer's y after '1'"},
         {"0.5 pointer down x 2", "bad pointer x 'x'"},
+        {"0.5 pointer down 1e39 2", "pointer x '1e39' is out of range"},
+        {"0.5 pointer move 1 -4e38", "pointer y '-4e38' is out of range"},
         {"0.5 pointer down 1 2 -1", "bad pointer id '-1'"},
         {"0.5 pointer down 1 2 3 4", "unexpected '4' after the pointer event"},
         {"0.5 focus maybe", "expected on or off, got 'maybe'"},

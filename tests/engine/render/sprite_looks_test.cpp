@@ -45,25 +45,25 @@ TEST(SpriteLooksParse, ErrorsNameTheFileTheEntryAndTheField) {
     };
     const std::vector<Case> cases = {
         {Wrap(R"("Floor_*": {"shape": "hex", "fill": "#000000"})"),
-         "looks.json: looks.Floor_*.shape: expected one of rect, circle"},
+         "looks.json: looks.Floor_*: shape: expected one of rect, circle"},
         {Wrap(R"("Wall": {"shape": "rect", "fill": "blue"})"),
-         "looks.json: looks.Wall.fill: expected a colour \"#rrggbb\" or \"#rrggbbaa\", got "
+         "looks.json: looks.Wall: fill: expected a colour \"#rrggbb\" or \"#rrggbbaa\", got "
          "string \"blue\""},
-        {Wrap(R"("Wall": {"shape": "rect", "fill": "#12345"})"), "looks.Wall.fill: expected"},
-        {Wrap(R"("Wall": {"shape": "rect"})"), "looks.json: looks.Wall.fill: missing"},
-        {Wrap(R"("Wall": {"fill": "#000000"})"), "looks.json: looks.Wall.shape: missing"},
+        {Wrap(R"("Wall": {"shape": "rect", "fill": "#12345"})"), "looks.Wall: fill: expected"},
+        {Wrap(R"("Wall": {"shape": "rect"})"), "looks.json: looks.Wall: fill: missing"},
+        {Wrap(R"("Wall": {"fill": "#000000"})"), "looks.json: looks.Wall: shape: missing"},
         {Wrap(R"("Wall": {"shape": "rect", "fill": "#000000", "colour": "#ffffff"})"),
-         "looks.json: looks.Wall.colour: unknown field"},
+         "looks.json: looks.Wall: colour: unknown field"},
         {Wrap(R"("Wall": {"shape": "rect", "fill": "#000000", "scale": -1})"),
-         "looks.json: looks.Wall.scale: expected a number above 0 and at most 64, got -1"},
+         "looks.json: looks.Wall: scale: expected a number above 0 and at most 64, got -1"},
         {Wrap(R"("Wall": {"shape": "rect", "fill": "#000000", "scale": [1, 0]})"),
-         "looks.json: looks.Wall.scale[1]: expected a number above 0"},
+         "looks.json: looks.Wall: scale[1]: expected a number above 0"},
         {Wrap(R"("Wall": {"shape": "rect", "fill": "#000000", "scale": [1]})"),
-         "looks.json: looks.Wall.scale: expected a number or an array [x, y]"},
+         "looks.json: looks.Wall: scale: expected a number or an array [x, y]"},
         {Wrap(R"("Wall": {"shape": "rect", "fill": "#000000", "letter": 7})"),
-         "looks.json: looks.Wall.letter: expected a string, got integer 7"},
+         "looks.json: looks.Wall: letter: expected a string, got integer 7"},
         {Wrap(R"("Wall": {"shape": "ring", "fill": "#000000", "thickness": 0.9})"),
-         "looks.json: looks.Wall.thickness: expected a number above 0 and at most 0.5"},
+         "looks.json: looks.Wall: thickness: expected a number above 0 and at most 0.5"},
         {Wrap(R"("Wall": "rect")"), "looks.json: looks.Wall: expected an object"},
         {Wrap(R"("Fl*or": {"shape": "rect", "fill": "#000000"})"),
          "looks.json: looks.Fl*or: '*' may only end a name"},
@@ -71,7 +71,7 @@ TEST(SpriteLooksParse, ErrorsNameTheFileTheEntryAndTheField) {
         {R"({"look": {}})", "looks.json: look: unknown field"},
         {R"({"_note": "x"})", "looks.json: looks: missing"},
         {R"({"looks": []})", "looks.json: looks: expected an object"},
-        {R"([1, 2])", "looks.json: (top level): expected an object"},
+        {R"([1, 2])", "looks.json: expected an object"},
         {"{\"looks\": {\n  \"Wall\": {,}}}", "looks.json: "},  // parser's line and column
     };
     for (const Case& c : cases) {
@@ -91,8 +91,8 @@ TEST(SpriteLooksParse, ReportsEveryBadEntryAndRefusesTheWholeTable) {
                                     "looks.json");
     ASSERT_FALSE(table.ok());
     const std::string& message = table.error().message;
-    EXPECT_NE(message.find("looks.BadA.shape"), std::string::npos) << message;
-    EXPECT_NE(message.find("\nlooks.json: looks.BadB.outline: expected a colour"),
+    EXPECT_NE(message.find("looks.BadA: shape"), std::string::npos) << message;
+    EXPECT_NE(message.find("\nlooks.json: looks.BadB: outline: expected a colour"),
               std::string::npos)
         << message;
     EXPECT_EQ(message.find("Good"), std::string::npos) << message;

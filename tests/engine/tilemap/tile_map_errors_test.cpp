@@ -41,32 +41,36 @@ struct BadMap {
 
 TEST(TileMapErrors, MalformedMapsNameTheFileAndTheLayerCellOrField) {
     const std::vector<BadMap> cases = {
-        {"missing width", [](Json& m) { m.erase("width"); }, {"field 'width' is missing"}},
+        {"missing width", [](Json& m) { m.erase("width"); }, {"width: missing (required)"}},
         {"width not a number",
          [](Json& m) { m["width"] = "3"; },
-         {"field 'width' must be an integer, got string"}},
-        {"missing layers", [](Json& m) { m.erase("layers"); }, {"field 'layers' is missing"}},
+         {"width: expected integer, got string"}},
+        {"zero width", [](Json& m) { m["width"] = 0; }, {"width: is 0, expected 1 to "}},
+        {"layers not a list",
+         [](Json& m) { m["layers"] = 4; },
+         {"layers: expected array, got integer"}},
+        {"missing layers", [](Json& m) { m.erase("layers"); }, {"layers: missing (required)"}},
         {"missing orientation",
          [](Json& m) { m.erase("orientation"); },
-         {"field 'orientation' is missing"}},
+         {"orientation: missing (required)"}},
         {"isometric map",
          [](Json& m) { m["orientation"] = "isometric"; },
          {"'isometric'", "only 'orthogonal'"}},
         {"a tileset file opened as a map",
          [](Json& m) { m["type"] = "tileset"; },
-         {"field 'type'", "expected \"map\""}},
+         {"type:", "expected \"map\""}},
         {"layer without a name",
          [](Json& m) { FloorLayer(m).erase("name"); },
-         {"layers[0]", "field 'name' is missing"}},
+         {"layers[0]", "name: missing (required)"}},
         {"layer without data",
          [](Json& m) { FloorLayer(m).erase("data"); },
-         {"layer 'Floor'", "field 'data' is missing"}},
+         {"layer 'Floor'", "data: missing (required)"}},
         {"short data",
          [](Json& m) { FloorLayer(m)["data"].erase(5); },
          {"layer 'Floor'", "holds 5 tiles, expected 6"}},
         {"layer height not a number",
          [](Json& m) { FloorLayer(m)["height"] = true; },
-         {"layer 'Floor'", "field 'height' must be an integer, got boolean"}},
+         {"layer 'Floor'", "height: expected integer, got boolean"}},
         {"unknown gid",
          [](Json& m) { FloorLayer(m)["data"][4] = 99; },
          {"layer 'Floor'", "cell (1, 0) (editor column 1, row 1)", "tile id 99",
@@ -92,7 +96,7 @@ TEST(TileMapErrors, MalformedMapsNameTheFileAndTheLayerCellOrField) {
              FloorLayer(m)["encoding"] = "base64";
              FloorLayer(m)["data"] = "AAAA*AAA";
          },
-         {"layer 'Floor'", "field 'data' is not valid base64"}},
+         {"layer 'Floor'", "data: is not valid base64"}},
         {"base64 of the wrong length",
          [](Json& m) {
              FloorLayer(m)["encoding"] = "base64";
@@ -101,7 +105,7 @@ TEST(TileMapErrors, MalformedMapsNameTheFileAndTheLayerCellOrField) {
          {"layer 'Floor'", "holds 2 tiles, expected 6"}},
         {"unknown encoding",
          [](Json& m) { FloorLayer(m)["encoding"] = "xml"; },
-         {"layer 'Floor'", "field 'encoding' is 'xml'"}},
+         {"layer 'Floor'", "encoding: is 'xml'"}},
         {"two layers of one name",
          [](Json& m) { m["layers"].push_back(FloorLayer(m)); },
          {"layer 'Floor'", "names must be unique"}},
@@ -115,22 +119,22 @@ TEST(TileMapErrors, MalformedMapsNameTheFileAndTheLayerCellOrField) {
          {"layer 'Floor': chunks[0]", "lies outside the layer's area"}},
         {"tileset without firstgid",
          [](Json& m) { m["tilesets"][0].erase("firstgid"); },
-         {"tilesets[0]", "field 'firstgid' is missing"}},
+         {"tilesets[0]", "firstgid: missing (required)"}},
         {"tileset without tilecount",
          [](Json& m) { m["tilesets"][0].erase("tilecount"); },
-         {"tileset 'inline'", "field 'tilecount' is missing"}},
+         {"tileset 'inline'", "tilecount: missing (required)"}},
         {"template that is not a string",
          [](Json& m) {
              InlineTile(m, 0)["properties"][0] =
                  Json::parse(R"({"name":"template","type":"int","value":4})");
          },
-         {"tileset 'inline': tile 0", "property 'template' must be a string", "got int"}},
+         {"tileset 'inline': tile 0", "property 'template': expected string", "got int"}},
         {"template holding a number as a string property",
          [](Json& m) { InlineTile(m, 0)["properties"][0]["value"] = 4; },
-         {"tileset 'inline': tile 0", "property 'template'", "field 'value'"}},
+         {"tileset 'inline': tile 0", "property 'template'", "value:"}},
         {"int property holding text",
          [](Json& m) { InlineTile(m, 1)["properties"][0]["value"] = "three"; },
-         {"tileset 'inline': tile 1", "property 'hp'", "must be an integer, got string"}},
+         {"tileset 'inline': tile 1", "property 'hp': value: expected integer, got string"}},
         {"property of an unknown kind",
          [](Json& m) { InlineTile(m, 1)["properties"][0]["type"] = "vector"; },
          {"tile 1", "property 'hp'", "'vector'"}},
@@ -243,9 +247,9 @@ TEST_F(TilesetPathTest, BadTilesetFilesNameTheTilesetFile) {
     };
     const std::vector<Case> cases = {
         {"tilesets/old.tsx", {"old.tsx: is an XML tileset"}},
-        {"tilesets/map.tsj", {"map.tsj: field 'type'"}},
+        {"tilesets/map.tsj", {"map.tsj: type:"}},
         {"tilesets/bad.tsj",
-         {"bad.tsj: tileset 'bad': tile 0", "property 'template' must be a string"}},
+         {"bad.tsj: tileset 'bad': tile 0", "property 'template': expected string"}},
     };
     for (const Case& c : cases) {
         Result<TileMapAsset> loaded = LoadWithSource(c.source);

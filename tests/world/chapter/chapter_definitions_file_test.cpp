@@ -50,23 +50,31 @@ TEST(ChapterDefinitionsFileTest, BadFieldsFailNamingFileAndField) {
         const char* message;
     };
     const Case cases[] = {
-        {"[]", "chapters.json: (document): expected object, got array"},
+        {"[]", "chapters.json: expected an object, got array"},
         {R"({"chapterSequence": {}})",
          "chapters.json: chapterSequence: expected array, got object"},
         {R"({"chapterSequence": [{"chapterType": "Dungeon"}]})",
-         "chapters.json: chapterSequence[0].chapterType: unknown ChapterType \"Dungeon\""},
+         "chapters.json: chapterSequence[0]: chapterType: unknown ChapterType 'Dungeon'"},
         {R"({"chapterSequence": [{}, {"stagesPerChapter": "ten"}]})",
-         "chapters.json: chapterSequence[1].stagesPerChapter: expected integer, got string"},
+         "chapters.json: chapterSequence[1]: stagesPerChapter: expected integer, got string"},
         {R"({"chapterSequence": [{"roomRules": {"specialRoomPool": ["Shop", "Spa"]}}]})",
-         "chapters.json: chapterSequence[0].roomRules.specialRoomPool[1]: unknown RoomType "
-         "\"Spa\""},
-        {R"({"fallbackRoomRules": {"secretCombatChance": 1.5}})",
-         "chapters.json: fallbackRoomRules.secretCombatChance: expected a chance between 0 and 1"},
+         "chapters.json: chapterSequence[0].roomRules: specialRoomPool[1]: unknown RoomType "
+         "'Spa'"},
+        {R"({"fallbackRoomRules": {"secretCombatChance": 1.5}, "chapterSequence": [{}]})",
+         "chapters.json: fallbackRoomRules: secretCombatChance: is 1.5, expected 0 to 1"},
         {R"({"chapterSequence": [{"stageFloorOverrides": [{"stageType": 6}]}]})",
-         "chapters.json: chapterSequence[0].stageFloorOverrides[0].stageType: expected StageType "
-         "name, got integer"},
+         "chapters.json: chapterSequence[0].stageFloorOverrides[0]: stageType: expected a name "
+         "of StageType, got integer"},
         {R"({"chapterSequence": [{"floorsPerStage": 4}]})",
-         "chapters.json: chapterSequence[0].floorsPerStage: unknown field"},
+         "chapters.json: chapterSequence[0]: floorsPerStage: unknown field"},
+        // A run visits at least one chapter, and a stage's room counts must leave room for one.
+        {R"({"chapterSequence": []})",
+         "chapters.json: chapterSequence: is empty; a run visits at least one chapter"},
+        {"{}", "chapters.json: chapterSequence: missing (required)"},
+        {R"({"fallbackRoomRules": {"minSpecialRoomsPerStage": 3, "maxSpecialRoomsPerStage": 2},
+             "chapterSequence": [{}]})",
+         "chapters.json: fallbackRoomRules: minSpecialRoomsPerStage: is 3, above "
+         "maxSpecialRoomsPerStage (2)"},
     };
     for (const Case& c : cases) {
         auto content = ParseChapterDefinitions(c.text, "chapters.json");

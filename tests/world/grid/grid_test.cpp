@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/sprite_renderer.h"
 #include "tests/world/support/world_fixture.h"
 #include "world/grid/sorting_order.h"
+#include "world/pathfinding/a_star_pathfinder.h"
 
 using namespace world_testing;
 
@@ -214,6 +217,43 @@ TEST_F(GridTest, TileIsTheOnlyGroundOfItsCell) {
     EXPECT_EQ(cell->gridTile(), nullptr);
     EXPECT_EQ(floor->thisGrid(), cell);
     EXPECT_EQ(cell->CheckTileState(MovementType::Flying).Result, TileCheckResult::EmptyHole);
+}
+
+// The cell keeps its tile's walkability: a tile that changes its answers, a tile that
+// leaves, a new tile and a reset store all show at once in the cell's rules and in a search
+// over the cell.
+TEST_F(GridTest, CellFollowsItsTilesWalkability) {
+    store->Initialize(GridArray(3, 1));
+    Place<Floor>(0, 0);
+    Place<Floor>(2, 0);
+    Grid* cell = At(1, 0);
+    TestTile* tile = &Place<TestTile>(1, 0);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool walkable, flyable;
+    };
+    const Step steps[] = {
+        {"placed", [] {}, true, true},
+        {"turned unwalkable", [&] { tile->walkable = false; }, false, true},
+        {"turned unflyable too", [&] { tile->flyable = false; }, false, false},
+        {"walkable again", [&] { tile->walkable = true; }, true, false},
+        {"left the cell", [&] { tile->GridClear(); }, false, false},
+        {"a new tile", [&] { tile = &Place<TestTile>(1, 0); }, true, true},
+        {"the store reset", [&] { store->ResetCells(3, 1); }, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(cell->IsWalkable(), step.walkable);
+        EXPECT_EQ(cell->IsPassable(MovementType::Ground, nullptr), step.walkable);
+        EXPECT_EQ(cell->IsPassable(MovementType::Flying, nullptr), step.flyable);
+        for (MovementType move : {MovementType::Ground, MovementType::Flying}) {
+            const bool open = move == MovementType::Ground ? step.walkable : step.flyable;
+            EXPECT_EQ(AStarPathfinder::FindPath(At(0, 0), At(2, 0), move, nullptr).size(),
+                      open ? 3u : 0u);
+        }
+    }
 }
 
 TEST(SortingOrderTest, LowerRowsAndPlayersDrawInFront) {

@@ -54,10 +54,25 @@ class TestCover : public GridCover {
 
 class TestTile : public GridTile {
   public:
+    // Assigning one tells the cell, as a kind of tile whose ground changes must.
+    class Flag {
+      public:
+        explicit Flag(TestTile& tile) : tile_(tile) {}
+        Flag& operator=(bool value) {
+            value_ = value;
+            tile_.WalkabilityChanged();
+            return *this;
+        }
+        operator bool() const { return value_; }
+
+      private:
+        TestTile& tile_;
+        bool value_ = true;
+    };
     bool IsWalkable() const override { return walkable; }
     bool IsFlyable() const override { return flyable; }
-    bool walkable = true;
-    bool flyable = true;
+    Flag walkable{*this};
+    Flag flyable{*this};
 };
 
 // A runtime with the cell store. Maps are drawn as rows, the first string the top row:

@@ -1,0 +1,114 @@
+#include "app/content_check.h"
+
+#include <iostream>
+#include <set>
+
+#include "combat/combat_content_loader.h"
+#include "core/data/core_data_loader.h"
+#include "core/data/item_kind_table.h"
+#include "core/data/prefab_library.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/sdl/sdl_image_check.h"
+#include "engine/util/read_file.h"
+#include "engine/util/text.h"
+#include "world/chapter/chapter_definitions_file.h"
+#include "world/stage/room_database.h"
+#include "world/stage/room_template.h"
+#include "world/world_content.h"
+
+namespace tessera {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// "world/rooms/tilesets/prison.png" for a file under the root; empty for one outside it.
+std::string ContentName(const fs::path& file, const fs::path& contentRoot) {
+    std::error_code error;
+    fs::path relative = fs::relative(file, contentRoot, error);
+    if (error || relative.empty() || *relative.begin() == "..") return {};
+    return relative.generic_string();
+}
+
+// The chapter manager reads the file at every game boot and, on an error, plays the built-in
+// chapter; here an error stops the start instead. Named from the root, as every other file.
+void CheckChapters(const fs::path& contentRoot, engine::ContentReport& report) {
+    const std::string source(kChapterDefinitionsFile);
+    engine::Result<std::string> text = engine::ReadFile(contentRoot / source);
+    if (!text) {
+        report.Error(source + ": " +
+                     (text.error().IsNotFound() ? "file not found" : text.error().message));
+        return;
+    }
+    if (auto content = ParseChapterDefinitions(text.value(), source); !content)
+        report.AddErrorLines(content.error());
+}
+
+// The game draws its own looks, so nothing else decodes the tilesets' pictures: a picture
+// the map editor could not open is found here.
+void CheckTilesetImages(const WorldContent& world, const fs::path& contentRoot,
+                        engine::ContentReport& report) {
+    if (!world.rooms()) return;
+    std::set<fs::path> checked;
+    for (const auto& room : world.rooms()->templates())
+        for (const auto& tileset : room->map().tilesets()) {
+            const fs::path& image = tileset->image();
+            if (image.empty() || !checked.insert(image).second) continue;
+            // As for the tilesets themselves: a map from a modder reads nothing outside the
+            // content.
+            std::string name = ContentName(image, contentRoot);
+            if (name.empty()) {
+                const fs::path& owner =
+                    tileset->source().empty() ? room->map().file() : tileset->source();
+                report.Error(ContentName(owner, contentRoot) + ": image: " +
+                             engine::Quoted(image.string()) + " lies outside the content folder");
+                continue;
+            }
+            if (std::string problem = engine::ImageDecodeProblem(image); !problem.empty())
+                report.Error(name + ": " + problem);
+        }
+}
+
+// Some loaders name their files by the whole path; every line names them from the root, as
+// the loaders of the game's databases do, so the lines read alike and stay short.
+std::string FromRoot(std::string line, const fs::path& contentRoot) {
+    std::string prefix = contentRoot.string();
+    if (prefix.empty()) return line;
+    if (prefix.back() != '/') prefix += '/';
+    for (size_t at = line.find(prefix); at != std::string::npos; at = line.find(prefix, at))
+        line.erase(at, prefix.size());
+    return line;
+}
+
+}  // namespace
+
+void CheckContent(engine::Runtime& runtime, const fs::path& contentRoot,
+                  engine::ContentReport& report) {
+    PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
+    // In the order the game scene wakes them: the combat templates before the world's, whose
+    // rooms place characters, and both before the core databases, which name templates of both.
+    report.Append(runtime.Service<CombatContent>().EnsureLoaded(contentRoot, prefabs));
+    WorldContent& world = runtime.Service<WorldContent>();
+    report.Append(world.EnsureLoaded(contentRoot, prefabs));
+    DataLoadReport core;
+    CoreDataLoader loader(prefabs);
+    loader.RegisterItemKinds(ItemKindTable::Shared());
+    loader.Load(contentRoot, core);
+    report.Append(core);
+    CheckChapters(contentRoot, report);
+    CheckTilesetImages(world, contentRoot, report);
+}
+
+bool RefuseBrokenContent(const engine::ContentReport& report, const fs::path& contentRoot) {
+    if (!report.HasErrors()) return false;
+    std::cerr << "tessera: the content under '" << contentRoot.string() << "' has "
+              << report.errors.size() << (report.errors.size() == 1 ? " error" : " errors")
+              << "; not starting\n";
+    for (const std::string& line : report.errors)
+        std::cerr << "tessera: error: " << FromRoot(line, contentRoot) << "\n";
+    for (const std::string& line : report.warnings)
+        std::cerr << "tessera: warning: " << FromRoot(line, contentRoot) << "\n";
+    return true;
+}
+
+}  // namespace tessera
