@@ -69,7 +69,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (i == 0 && arg == "loot") {
             o.command = arg;
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
-                return fail("loot needs a loot table name, e.g. loot Chest_Wooden_Normal");
+                return fail("'loot' needs a loot table name, e.g. loot Chest_Wooden_Normal");
             o.lootTable = args[++i];
         } else if (arg == "--rolls") {
             int rolls = 0;
