@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/util/log.h"
+#include "engine/util/text.h"
 
 namespace engine {
 
@@ -82,8 +83,9 @@ Result<NodePlan> Plan(const Json& node, const ComponentFactory& factory, std::st
                 return Error(At(source, cpath + ".type", "a component type name is required"));
             const ComponentFactory::Kind* kind = factory.Find(type->get<std::string>());
             if (!kind)
-                return Error(At(source, cpath + ".type",
-                                "unknown component type '" + type->get<std::string>() + "'"));
+                return Error(
+                    At(source, cpath + ".type",
+                       "unknown component type " + Quoted(type->get_ref<const std::string&>())));
             Json fields = c;
             fields.erase("type");
             if (kind->check) {

@@ -75,7 +75,7 @@ ParsedInputControl ParseInputControlPath(std::string_view path) {
         out.error = "unknown gamepad button or axis " + Quoted(name);
         return out;
     }
-    out.error = "unknown device '" + std::string(device) + "' (expected Keyboard or Gamepad)";
+    out.error = "unknown device " + Quoted(device) + " (expected Keyboard or Gamepad)";
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "blessings/effects/effect_buffs.h"
 #include "combat/conditions/condition_data.h"
 #include "core/data/record_reader.h"
+#include "engine/util/text.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ std::shared_ptr<const BlessBuff> ReadBlessBuff(const engine::Json& json, RecordR
     if (!record.Read("kind", kindName, RecordReader::Required)) return nullptr;
     const BlessBuffKind* kind = FindBlessBuffKind(kindName);
     if (!kind) {
-        record.FieldError("kind", "unknown buff kind '" + kindName + "'");
+        record.FieldError("kind", "unknown buff kind " + engine::Quoted(kindName));
         return nullptr;
     }
     std::shared_ptr<BlessBuff> buff = kind->make();

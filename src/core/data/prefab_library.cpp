@@ -9,6 +9,7 @@
 #include "engine/ui/ui_components.h"
 #include "engine/util/log.h"
 #include "engine/util/read_file.h"
+#include "engine/util/text.h"
 
 PrefabLibrary::PrefabLibrary() {
     engine::RegisterRenderComponents(factory_);
@@ -52,8 +53,8 @@ DataLoadReport PrefabLibrary::LoadFolder(const std::filesystem::path& contentRoo
         }
         std::string name = built.value().name();
         if (templates_.contains(name)) {
-            report.Warning(source + ": name: template '" + name +
-                           "' is already defined; the first one is kept");
+            report.Warning(source + ": name: template " + engine::Quoted(name) +
+                           " is already defined; the first one is kept");
             continue;
         }
         templates_.emplace(name,

@@ -4,6 +4,7 @@
 
 #include "core/data/record_reader.h"
 #include "engine/render/hex_color.h"
+#include "engine/util/text.h"
 
 engine::Color TagColorMapping::GetColorByTag(BlessTag tag) const {
     for (const TagColorPair& pair : tagColors)
@@ -28,8 +29,8 @@ std::shared_ptr<TagColorMapping> ReadTagColors(const engine::Json& document,
             if (!record.Read("color", text, RecordReader::Required)) continue;
             std::optional<engine::Color> color = engine::ParseHexColor(text);
             if (!color) {
-                record.FieldError("color",
-                                  "expected \"#rrggbb\" or \"#rrggbbaa\", got '" + text + "'");
+                record.FieldError(
+                    "color", "expected \"#rrggbb\" or \"#rrggbbaa\", got " + engine::Quoted(text));
                 continue;
             }
             pair.color = *color;

@@ -5,6 +5,7 @@
 #include "core/data/prefab_library.h"
 #include "engine/core/game_object.h"
 #include "engine/tilemap/tilemap.h"
+#include "engine/util/text.h"
 #include "world/room/room_controller.h"
 
 namespace {
@@ -66,8 +67,8 @@ std::shared_ptr<RoomTemplate> RoomTemplate::Load(const std::filesystem::path& fi
             const engine::ObjectTemplate* prefab = prefabs.Find(definition.templateName);
             if (!prefab) {
                 report.Error(source + ": " + tileset->Describe() + " tile " + std::to_string(id) +
-                             ": template: unknown object template '" + definition.templateName +
-                             "'");
+                             ": template: unknown object template " +
+                             engine::Quoted(definition.templateName));
                 ok = false;
                 continue;
             }

@@ -48,9 +48,9 @@ void ReadPrefabSets(RecordReader& theme, const PrefabLibrary& prefabs, ThemeBase
                 if (slot < size_t(kThemedObjectTypeCount) && !set.name.empty()) {
                     std::string expected = EnumName(static_cast<ThemedObjectType>(slot));
                     if (set.name != expected)
-                        record.FieldWarning("name", "slot " + std::to_string(slot) + " holds " +
-                                                        expected + ", not '" + set.name +
-                                                        "'; the slot decides");
+                        record.FieldWarning(
+                            "name", "slot " + std::to_string(slot) + " holds " + expected +
+                                        ", not " + engine::Quoted(set.name) + "; the slot decides");
                 }
                 ReadPrefabList(record, prefabs, set);
                 record.WarnUnreadFields();
