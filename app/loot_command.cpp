@@ -53,9 +53,8 @@ int PrintLootDraws(const std::filesystem::path& contentRoot, const std::string& 
     DataLoadReport report = prefabs.LoadFolder(contentRoot, "core/templates");
     CoreDataLoader loader(prefabs);
     loader.RegisterItemKinds(ItemKindTable::Shared());
-    std::shared_ptr<ItemDatabase> items;
-    if (auto document = ReadContentDocument(contentRoot, CoreDataLoader::kItemsFile, report))
-        items = loader.ReadItems(*document, CoreDataLoader::kItemsFile, report);
+    // Every items file, as a run reads them: altars' tables draw the blessings' items.
+    std::shared_ptr<ItemDatabase> items = loader.LoadItems(contentRoot, report);
     std::shared_ptr<LootTableDatabase> tables;
     if (auto document = ReadContentDocument(contentRoot, CoreDataLoader::kLootTablesFile, report))
         tables =

@@ -96,6 +96,20 @@ TEST(AppRunTest, TheLootCommandPrintsTheSameDrawsForTheSameSeed) {
               0u);
 }
 
+// The altars' table names the blessings, which live in their own items file.
+TEST(AppRunTest, TheLootCommandReadsEveryItemsFile) {
+    auto parsed = ParseCommandLine({"loot", "Altar_Blessing_Pool", "--rolls", "50", "--seed", "7"});
+    ASSERT_EQ(parsed.error, "");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunApp(parsed.options), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("error"), std::string::npos) << err;
+    EXPECT_TRUE(out.starts_with("1001 ")) << out;
+    EXPECT_NE(out.find("nothing 0\n"), std::string::npos) << out;
+}
+
 TEST(AppRunTest, TheCatalogCommandPrintsTheShippedChapterForASeed) {
     auto parsed = ParseCommandLine({"catalog", "--seed", "1"});
     ASSERT_EQ(parsed.error, "");

@@ -64,17 +64,7 @@ void CoreDataLoader::RegisterItemKinds(const ItemKindTable& table) {
 CoreDatabases CoreDataLoader::Load(const std::filesystem::path& contentRoot,
                                    DataLoadReport& report) const {
     CoreDatabases out;
-    if (auto document = ReadContentDocument(contentRoot, kItemsFile, report))
-        out.items = ReadItems(*document, kItemsFile, report);
-    // The blessings' items come from their own file, read before the loot tables so that
-    // altars' tables find them; a content folder without blessings simply has none.
-    if (std::filesystem::exists(contentRoot / kBlessingItemsFile))
-        if (auto document = ReadContentDocument(contentRoot, kBlessingItemsFile, report))
-            if (auto blessings = ReadItems(*document, kBlessingItemsFile, report)) {
-                if (!out.items) out.items = std::make_shared<ItemDatabase>();
-                for (auto& group : blessings->categorizedItems)
-                    out.items->categorizedItems.push_back(std::move(group));
-            }
+    out.items = LoadItems(contentRoot, report);
     if (auto document = ReadContentDocument(contentRoot, kEffectsFile, report))
         out.effects = ReadEffects(*document, kEffectsFile, report);
     if (auto document = ReadContentDocument(contentRoot, kLootTablesFile, report))
@@ -86,6 +76,23 @@ CoreDatabases CoreDataLoader::Load(const std::filesystem::path& contentRoot,
     if (auto document = ReadContentDocument(contentRoot, kTagColorsFile, report))
         out.tagColors = ReadTagColors(*document, kTagColorsFile, report);
     return out;
+}
+
+std::shared_ptr<ItemDatabase> CoreDataLoader::LoadItems(const std::filesystem::path& contentRoot,
+                                                        DataLoadReport& report) const {
+    std::shared_ptr<ItemDatabase> items;
+    if (auto document = ReadContentDocument(contentRoot, kItemsFile, report))
+        items = ReadItems(*document, kItemsFile, report);
+    // The blessings' items come from their own file, read before the loot tables so that
+    // altars' tables find them; a content folder without blessings simply has none.
+    if (std::filesystem::exists(contentRoot / kBlessingItemsFile))
+        if (auto document = ReadContentDocument(contentRoot, kBlessingItemsFile, report))
+            if (auto blessings = ReadItems(*document, kBlessingItemsFile, report)) {
+                if (!items) items = std::make_shared<ItemDatabase>();
+                for (auto& group : blessings->categorizedItems)
+                    items->categorizedItems.push_back(std::move(group));
+            }
+    return items;
 }
 
 std::shared_ptr<ItemDatabase> CoreDataLoader::ReadItems(const engine::Json& document,

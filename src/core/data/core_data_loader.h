@@ -58,6 +58,9 @@ class CoreDataLoader {
     // Reads every file under `contentRoot`. A file that cannot be read or parsed is reported
     // and leaves its database unset.
     CoreDatabases Load(const std::filesystem::path& contentRoot, DataLoadReport& report) const;
+    // Both items files (the core's and the blessings'), as Load reads them.
+    std::shared_ptr<ItemDatabase> LoadItems(const std::filesystem::path& contentRoot,
+                                            DataLoadReport& report) const;
 
     // Each reads one parsed document; `source` names it in the report lines.
     std::shared_ptr<ItemDatabase> ReadItems(const engine::Json& document, const std::string& source,
