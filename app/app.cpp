@@ -22,9 +22,6 @@
 #include "app/run_summary.h"
 #include "app/run_tally.h"
 #include "app/title_scene.h"
-#include "blessings/blessings_components.h"
-#include "combat/combat_components.h"
-#include "core/core_components.h"
 #include "core/data/prefab_library.h"
 #include "core/game_scene.h"
 #include "core/save/cloud_backend.h"
@@ -47,12 +44,11 @@
 #include "engine/util/random.h"
 #include "engine/util/scratch_folder.h"
 #include "engine/util/text.h"
-#include "presentation/presentation_components.h"
+#include "game/game_components.h"
 #include "server/game_server.h"
 #include "world/chapter/chapter_catalog.h"
 #include "world/chapter/chapter_definitions_file.h"
 #include "world/chapter/linear_chapter_manager.h"
-#include "world/world_components.h"
 
 namespace tessera {
 
@@ -225,11 +221,7 @@ int RunApp(const AppOptions& options) {
         RegisterTitleScene(runtime);
         RegisterDemoScene(runtime);
         engine::ComponentFactory& components = runtime.Service<PrefabLibrary>().factory();
-        RegisterCoreComponents(components);
-        RegisterWorldComponents(components);
-        RegisterCombatComponents(components);
-        RegisterBlessingsComponents(components);
-        RegisterPresentationComponents(components);
+        RegisterGameComponents(components);
         // A scene file that does not load is an error of the report, as any content's.
         RegisterGameScene(runtime, content);
         CheckContent(runtime, engine::Application::contentRoot(), content);

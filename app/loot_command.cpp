@@ -5,9 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "blessings/blessings_components.h"
-#include "combat/combat_components.h"
-#include "core/core_components.h"
 #include "core/data/content_document.h"
 #include "core/data/core_data_loader.h"
 #include "core/data/enum_names.h"
@@ -18,8 +15,7 @@
 #include "core/data/loot_table_database.h"
 #include "core/data/prefab_library.h"
 #include "engine/util/random.h"
-#include "presentation/presentation_components.h"
-#include "world/world_components.h"
+#include "game/game_components.h"
 
 namespace tessera {
 
@@ -45,11 +41,7 @@ int PrintLootDraws(const std::filesystem::path& contentRoot, const std::string& 
 
     // The items name their world templates, so the templates are read as a run reads them.
     PrefabLibrary prefabs;
-    RegisterCoreComponents(prefabs.factory());
-    RegisterWorldComponents(prefabs.factory());
-    RegisterCombatComponents(prefabs.factory());
-    RegisterBlessingsComponents(prefabs.factory());
-    RegisterPresentationComponents(prefabs.factory());
+    RegisterGameComponents(prefabs.factory());
     DataLoadReport report = prefabs.LoadFolder(contentRoot, "core/templates");
     CoreDataLoader loader(prefabs);
     loader.RegisterItemKinds(ItemKindTable::Shared());

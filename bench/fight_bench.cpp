@@ -9,12 +9,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "blessings/blessings_components.h"
-#include "combat/combat_components.h"
 #include "combat/enemy/enemy.h"
 #include "combat/health/health_system.h"
 #include "combat/player/player.h"
-#include "core/core_components.h"
 #include "core/data/data_manager.h"
 #include "core/data/enemy_database.h"
 #include "core/data/prefab_library.h"
@@ -29,11 +26,10 @@
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "engine/util/scratch_folder.h"
-#include "presentation/presentation_components.h"
+#include "game/game_components.h"
 #include "world/chapter/linear_chapter_manager.h"
 #include "world/grid/grid_repository.h"
 #include "world/room/room_controller.h"
-#include "world/world_components.h"
 
 namespace {
 
@@ -78,11 +74,7 @@ class BootedGame {
         engine::Random::InitState(7);
         LinearChapterManager::SetSeedSource(LinearChapterManager::SeedSource::EngineRandom);
         engine::ComponentFactory& components = runtime.Service<PrefabLibrary>().factory();
-        RegisterCoreComponents(components);
-        RegisterWorldComponents(components);
-        RegisterCombatComponents(components);
-        RegisterBlessingsComponents(components);
-        RegisterPresentationComponents(components);
+        RegisterGameComponents(components);
         RegisterGameScene(runtime);
         OpenSaving(runtime);
         runtime.LoadScene(kGameSceneName);

@@ -12,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/combat_components.h"
 #include "combat/combat_content_loader.h"
 #include "combat/exits/exit_hooks.h"
-#include "core/core_components.h"
 #include "core/data/data_manager.h"
 #include "core/data/prefab_library.h"
 #include "core/pool/object_pool_manager.h"
@@ -24,10 +22,10 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/util/log.h"
+#include "game/game_components.h"
 #include "world/grid/grid_repository.h"
 #include "world/stage/stage_generator.h"
 #include "world/tiles/tile_resolver.h"
-#include "world/world_components.h"
 #include "world/world_content.h"
 
 namespace {
@@ -48,9 +46,7 @@ static void BM_BuildWholeStage(benchmark::State& state) {
     engine::Runtime runtime(platform);
     engine::Application::SetContentRoot(TESSERA_BENCH_DATA_DIR);
     PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
-    RegisterCoreComponents(prefabs.factory());
-    RegisterWorldComponents(prefabs.factory());
-    RegisterCombatComponents(prefabs.factory());
+    RegisterGameComponents(prefabs.factory());
     InstallExitCharacterHooks();
     prefabs.LoadFolder(TESSERA_BENCH_DATA_DIR, "core/templates");
 

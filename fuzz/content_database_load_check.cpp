@@ -4,14 +4,11 @@
 #include <map>
 #include <vector>
 
-#include "blessings/blessings_components.h"
 #include "combat/ai/ai_graph_library.h"
 #include "combat/attacks/attack_database.h"
 #include "combat/character/character_animators.h"
-#include "combat/combat_components.h"
 #include "combat/conditions/condition_database.h"
 #include "combat/stats/character_database.h"
-#include "core/core_components.h"
 #include "core/data/content_document.h"
 #include "core/data/core_data_loader.h"
 #include "core/data/data_load_report.h"
@@ -25,11 +22,10 @@
 #include "engine/platform/null/null_platform.h"
 #include "engine/render/sprite_looks.h"
 #include "engine/util/json_record.h"
-#include "presentation/presentation_components.h"
+#include "game/game_components.h"
 #include "world/chapter/chapter_definitions_file.h"
 #include "world/features/feature_database_loader.h"
 #include "world/themes/tile_theme_loader.h"
-#include "world/world_components.h"
 
 namespace {
 
@@ -98,11 +94,7 @@ ContentDatabaseLoadCheck::ContentDatabaseLoadCheck(const std::filesystem::path& 
     : shipped_(std::make_unique<Shipped>()) {
     Shipped& s = *shipped_;
     engine::ComponentFactory& components = s.prefabs.factory();
-    RegisterCoreComponents(components);
-    RegisterWorldComponents(components);
-    RegisterCombatComponents(components);
-    RegisterBlessingsComponents(components);
-    RegisterPresentationComponents(components);
+    RegisterGameComponents(components);
     DataLoadReport setup;
     // The game's order: the AI graphs before the templates whose StateMachine names one.
     AiGraphLibrary::Current().LoadFolder(contentRoot, setup);

@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "blessings/blessings_components.h"
-#include "combat/combat_components.h"
-#include "core/core_components.h"
 #include "core/data/prefab_library.h"
 #include "core/game_scene.h"
 #include "engine/core/application.h"
@@ -20,10 +17,9 @@
 #include "engine/platform/null/null_platform.h"
 #include "engine/render/sprite_looks.h"
 #include "engine/util/log.h"
-#include "presentation/presentation_components.h"
+#include "game/game_components.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
-#include "world/world_components.h"
 
 namespace tessera {
 namespace {
@@ -126,11 +122,7 @@ TEST(ContentCheckTest, TheShippedContentHasNoProblem) {
         EXPECT_TRUE(looks.ok()) << looks.error().message;
         engine::Runtime runtime(platform);
         engine::ComponentFactory& components = runtime.Service<PrefabLibrary>().factory();
-        RegisterCoreComponents(components);
-        RegisterWorldComponents(components);
-        RegisterCombatComponents(components);
-        RegisterBlessingsComponents(components);
-        RegisterPresentationComponents(components);
+        RegisterGameComponents(components);
         EXPECT_TRUE(RegisterGameScene(runtime, report));
         CheckContent(runtime, TESSERA_DATA_DIR, report);
     }

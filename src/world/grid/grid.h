@@ -54,6 +54,10 @@ class Grid {
 
     bool HasMainObject() const { return gridEntity_ != nullptr; }
     void ClearMainEntity() { gridEntity_ = nullptr; }
+    bool IsEmpty() const {
+        return !gridTile_ && !tileWalkable_ && !tileFlyable_ && gridCovers_.empty() &&
+               !gridEntity_ && !reservedBy_ && !impossibleSpawn;
+    }
     // Empty again, as when the cell was made, keeping the cover list's storage.
     void ResetContents() {
         gridTile_ = nullptr;

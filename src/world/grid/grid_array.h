@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <vector>
 
 #include "world/grid/grid.h"
@@ -30,6 +32,19 @@ class GridArray {
         }
         for (Grid& cell : cells_)
             cell.ResetContents();
+    }
+
+    // Empties the cells of a rectangle (clipped to the array), leaving the rest as it is.
+    void ResetArea(int x0, int y0, int width, int height) {
+        const int x1 = std::min(columns_, x0 + width), y1 = std::min(rows_, y0 + height);
+        for (int x = std::max(0, x0); x < x1; ++x)
+            for (int y = std::max(0, y0); y < y1; ++y)
+                At(x, y).ResetContents();
+    }
+    bool AllEmpty() const {
+        for (const Grid& cell : cells_)
+            if (!cell.IsEmpty()) return false;
+        return true;
     }
 
     int columns() const { return columns_; }

@@ -1,5 +1,7 @@
 #include "world/grid/grid_repository.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 #include "world/grid/dir_util.h"
@@ -12,6 +14,25 @@ void GridRepository::Initialize(GridArray generatedGridData) {
 void GridRepository::ResetCells(int columns, int rows) {
     gridArray_.Reset(columns, rows);
     mapGridSize_ = {gridArray_.columns(), gridArray_.rows()};
+    areasInUse_.clear();
+}
+
+void GridRepository::MarkAreaInUse(engine::Int2 origin, int size) {
+    const Area area{origin, size};
+    if (std::find(areasInUse_.begin(), areasInUse_.end(), area) == areasInUse_.end())
+        areasInUse_.push_back(area);
+}
+
+void GridRepository::ResetUsedAreas(int columns, int rows) {
+    if (columns != gridArray_.columns() || rows != gridArray_.rows()) {
+        ResetCells(columns, rows);
+        return;
+    }
+    for (const Area& area : areasInUse_)
+        gridArray_.ResetArea(area.origin.x, area.origin.y, area.size, area.size);
+    areasInUse_.clear();
+    mapGridSize_ = {gridArray_.columns(), gridArray_.rows()};
+    assert(gridArray_.AllEmpty() && "a cell outside the recorded room areas was written");
 }
 
 void GridRepository::SetGridObject(Grid* grid, GridEntity* obj) {

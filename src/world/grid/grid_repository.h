@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/singleton.h"
 #include "engine/math/vec.h"
 #include "world/grid/grid_array.h"
@@ -19,6 +21,12 @@ class GridRepository : public Singleton<GridRepository> {
     // The same as Initialize with a new columns x rows array, reusing the current cells'
     // storage when the size is unchanged.
     void ResetCells(int columns, int rows);
+    // A stage writes only the cells of its rooms' areas, so the next stage need empty only
+    // those: clearing the whole store costs more than building the rooms. An area is
+    // recorded before anything is placed in it; ResetUsedAreas falls back to ResetCells when
+    // the size changes. Builds with assertions check that every other cell is still empty.
+    void MarkAreaInUse(engine::Int2 origin, int size);
+    void ResetUsedAreas(int columns, int rows);
 
     bool IsInBounds(int x, int y) const {
         return x >= 0 && x < mapGridSize_.x && y >= 0 && y < mapGridSize_.y &&
@@ -52,6 +60,12 @@ class GridRepository : public Singleton<GridRepository> {
     static int GetManhattanDistance(const Grid* start, const Grid* end);
 
   private:
+    struct Area {
+        engine::Int2 origin;
+        int size = 0;
+        bool operator==(const Area&) const = default;
+    };
     engine::Int2 mapGridSize_;
     GridArray gridArray_;
+    std::vector<Area> areasInUse_;
 };

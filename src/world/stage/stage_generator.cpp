@@ -79,7 +79,7 @@ bool StageGenerator::EnsureWorldGridReady(const StageData& stageData) {
             "[StageGenerator] GridRepository instance not found. Unable to initialize world grid.");
         return false;
     }
-    repository->ResetCells(width, height);
+    repository->ResetUsedAreas(width, height);
     engine::Log::Debug("[StageGenerator] Initialized grid repository to ", width, "x", height,
                        " cells.");
     return true;
@@ -138,6 +138,8 @@ std::vector<RoomMinimalSave>& StageGenerator::SavedRooms() {
 
 void StageGenerator::PlaceRoom(Room& room, const RoomPrefabEntry& entry, const std::string& name) {
     room.SetSourceEntry(&entry);
+    if (auto* repository = GridRepository::TryGetInstance())
+        repository->MarkAreaInUse(room.gridPosition, ROOM_SIZE);
     engine::Vec3 position(float(room.gridPosition.x), float(room.gridPosition.y), 0);
     engine::GameObject& instance = engine::Instantiate(*entry.prefab, position);
     instance.SetName(name);
