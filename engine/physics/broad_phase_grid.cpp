@@ -21,16 +21,43 @@ bool IsFinite(const Bounds2D& b) {
 
 }  // namespace
 
-BroadPhaseGrid::BroadPhaseGrid(float cellSize, int maxCellsPerBox)
-    : cellSize_(cellSize > 0 ? cellSize : 1.0f), maxCellsPerBox_(std::max(1, maxCellsPerBox)) {}
+BroadPhaseGrid::BroadPhaseGrid(float cellSize, int maxCellsPerBox, int sweepLimit)
+    : cellSize_(cellSize > 0 ? cellSize : 1.0f),
+      maxCellsPerBox_(std::max(1, maxCellsPerBox)),
+      sweepLimit_(size_t(std::max(0, sweepLimit))) {}
 
 int32_t BroadPhaseGrid::CellOf(float v) const {
     double cell = std::floor(double(v) / double(cellSize_));
     return int32_t(std::clamp(cell, -kCellLimit, kCellLimit));
 }
 
+void BroadPhaseGrid::SweepPairs(const std::vector<Bounds2D>& bounds, std::vector<Pair>& out) {
+    order_.clear();
+    for (uint32_t i = 0; i < bounds.size(); ++i) {
+        const Bounds2D& b = bounds[i];
+        if (IsFinite(b) && b.min.x < b.max.x && b.min.y < b.max.y) order_.push_back(i);
+    }
+    std::sort(order_.begin(), order_.end(), [&bounds](uint32_t a, uint32_t b) {
+        return bounds[a].min.x < bounds[b].min.x || (bounds[a].min.x == bounds[b].min.x && a < b);
+    });
+    for (size_t p = 0; p < order_.size(); ++p) {
+        const uint32_t i = order_[p];
+        for (size_t q = p + 1; q < order_.size() && bounds[order_[q]].min.x < bounds[i].max.x;
+             ++q) {
+            const uint32_t j = order_[q];
+            if (BoundsOverlap(bounds[i], bounds[j]))
+                out.emplace_back(std::min(i, j), std::max(i, j));
+        }
+    }
+    std::sort(out.begin(), out.end());
+}
+
 void BroadPhaseGrid::FindPairs(const std::vector<Bounds2D>& bounds, std::vector<Pair>& out) {
     out.clear();
+    if (bounds.size() <= sweepLimit_) {
+        SweepPairs(bounds, out);
+        return;
+    }
     entries_.clear();
     large_.clear();
     ranges_.assign(bounds.size(), CellRange{0, 0, -1, -1});

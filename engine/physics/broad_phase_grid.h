@@ -17,11 +17,16 @@ namespace engine {
 // so it is found once without a set. Boxes that cover more than `maxCellsPerBox` cells (room-sized
 // zones) are kept aside and tested against every box, rather than filling thousands of
 // cells. The scratch buffers are kept between calls to avoid allocating each frame.
+//
+// A room holds a few dozen colliders most of the time, and for so few the grid's hashing
+// costs more than the pairs it saves: up to `sweepLimit` boxes are swept along x instead
+// (sorted by their left edge, each tested against those starting before its right edge).
+// Both give the same pairs in the same order.
 class BroadPhaseGrid {
   public:
     using Pair = std::pair<uint32_t, uint32_t>;
 
-    explicit BroadPhaseGrid(float cellSize = 1.0f, int maxCellsPerBox = 64);
+    explicit BroadPhaseGrid(float cellSize = 1.0f, int maxCellsPerBox = 64, int sweepLimit = 128);
 
     // Replaces `out` with every pair (i, j), i < j, of indices into `bounds` whose boxes
     // overlap strictly, sorted ascending. Boxes with a NaN or infinite corner meet none.
@@ -37,9 +42,12 @@ class BroadPhaseGrid {
     };
 
     int32_t CellOf(float v) const;
+    void SweepPairs(const std::vector<Bounds2D>& bounds, std::vector<Pair>& out);
 
     float cellSize_;
     int64_t maxCellsPerBox_;
+    size_t sweepLimit_;
+    std::vector<uint32_t> order_;
     std::vector<CellRange> ranges_;
     std::vector<CellEntry> entries_;
     std::vector<CellEntry> bucketed_;

@@ -24,10 +24,12 @@ TEST(BroadPhaseGridTest, FindsExactlyThePairsThatOverlap) {
     std::uniform_real_distribution<float> pos(-12.0f, 12.0f);
     std::uniform_real_distribution<float> size(0.1f, 2.5f);
     std::uniform_int_distribution<int> cell(-8, 8);
-    for (int round = 0; round < 20; ++round) {
+    // 150 boxes go through the grid, 40 through the sweep kept for small counts.
+    for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
+        const int count = round % 2 ? 40 : 150;
         std::vector<Bounds2D> bounds;
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < count; ++i) {
             Vec2 c, s;
             switch (i % 5) {
                 case 0:  // a unit cell
@@ -63,10 +65,13 @@ TEST(BroadPhaseGridTest, SkipsBoxesWithoutAreaOrNotFinite) {
         {{0.5f, 0.5f}, {2e9f, 2e9f}},  // huge but finite: a large box
         {{1e9f, 1e9f}, {1e9f + 1e3f, 1e9f + 1e3f}},
     };
-    BroadPhaseGrid grid;
-    std::vector<BroadPhaseGrid::Pair> pairs;
-    grid.FindPairs(bounds, pairs);
-    EXPECT_EQ(pairs, (std::vector<BroadPhaseGrid::Pair>{{0, 4}, {4, 5}}));
+    for (int sweepLimit : {0, 128}) {
+        SCOPED_TRACE(sweepLimit);
+        BroadPhaseGrid grid(1.0f, 64, sweepLimit);
+        std::vector<BroadPhaseGrid::Pair> pairs;
+        grid.FindPairs(bounds, pairs);
+        EXPECT_EQ(pairs, (std::vector<BroadPhaseGrid::Pair>{{0, 4}, {4, 5}}));
+    }
 }
 
 }  // namespace
