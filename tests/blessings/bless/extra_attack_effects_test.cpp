@@ -9,6 +9,9 @@
 #include "combat/execution/boomerang_behavior_module.h"
 #include "combat/execution/module_executor.h"
 #include "combat/health/health_system.h"
+#include "core/pool/object_pool_manager.h"
+#include "engine/core/object_template.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/util/random.h"
 #include "tests/blessings/bless/effect_attack_support.h"
 
@@ -87,6 +90,11 @@ TEST_F(ExtraAttackEffectsTest, TheLaserFiresEveryTimeValueAndWaitsAFullIntervalA
     Character& enemy = Enemy(0, 1);
     AttackData& laser = MakeAttack("Laser", 8);
     laser.targetingModule = nullptr;  // its own launch finds nothing
+    runtime.CreateGameObject("ObjectPoolManager").AddComponent<ObjectPoolManager>();
+    engine::ObjectTemplate beam("Beam", [](engine::GameObject& root) {
+        root.AddComponent<engine::SpriteRenderer>("Beam");
+    });
+    laser.visualData.preparingEffectPrefab = &beam;
     std::vector<double> fired;
     PlayerSystem().OnTimeBasedAttackTriggered.Add([&](AttackInstance& instance) {
         if (instance.Data == &laser) fired.push_back(Now());
@@ -107,6 +115,13 @@ TEST_F(ExtraAttackEffectsTest, TheLaserFiresEveryTimeValueAndWaitsAFullIntervalA
     ASSERT_EQ(effect->lastLines().size(), 1u);
     EXPECT_EQ(effect->lastLines()[0], (std::vector<Grid*>{At(1, 1), At(0, 1)}));
     EXPECT_EQ(enemy.healthSystem()->CurrentHp(), 100 - 3 * 15);
+    // Each shot shows its line as a beam stretched over its cells, centred on them.
+    std::vector<engine::GameObject*> beams;
+    for (engine::SpriteRenderer* sprite : runtime.FindObjectsByType<engine::SpriteRenderer>())
+        if (sprite->sprite() == "Beam") beams.push_back(&sprite->gameObject());
+    ASSERT_FALSE(beams.empty());
+    EXPECT_EQ(beams.back()->transform().position(), engine::Vec3(0.5f, 1, 0));
+    EXPECT_EQ(beams.back()->transform().localScale(), engine::Vec3(2, 1, 1));
 
     holder->ReapplyAllBuffs();
     const double rebuilt = Now();
