@@ -100,23 +100,33 @@ TEST_F(ShotEffectsTest, ANovaWhoseGradeHasNoAttackLogsTheIndexAndLaunchesNothing
 }
 
 TEST_F(ShotEffectsTest, ThunderboltStrikesTenTimesPerRoomEntryAtItsInterval) {
-    AttackData& bolt = MakeAttack("Bolt0");
-    auto* effect = Hold<ActiveThunderboltEffect>(
-        "ThunderboltBuff", {Values(BlessTag::Power, {0}), Values(BlessTag::Time, {1.5f})},
-        BlessTag::Time, nullptr, {&bolt});
-    ASSERT_NE(effect, nullptr);
-    EXPECT_TRUE(LaunchTimes(bolt, Now() + 5).empty()) << "no charges before a room entry";
+    struct Case {
+        float time;    // the Time value
+        double apart;  // seconds between two strikes
+    };
+    int sounded = 0;
+    for (const Case& c : {Case{1.5f, 1.5}, {0, 1.0 / 64}}) {
+        AttackData& bolt = MakeAttack("Bolt0");
+        auto* effect = Hold<ActiveThunderboltEffect>(
+            "ThunderboltBuff", {Values(BlessTag::Power, {0}), Values(BlessTag::Time, {c.time})},
+            BlessTag::Time, nullptr, {&bolt});
+        ASSERT_NE(effect, nullptr);
+        EXPECT_TRUE(LaunchTimes(bolt, Now() + 5).empty()) << "no charges before a room entry";
 
-    for (int entry = 0; entry < 2; ++entry) {
-        events.OnRoomEnter.Invoke(nullptr);
-        EXPECT_EQ(copy->customStateValue(), 10);
-        const double start = Now();
-        std::vector<double> times = LaunchTimes(bolt, start + 20);
-        ASSERT_EQ(times.size(), 10u) << "entry " << entry;
-        for (size_t i = 0; i < times.size(); ++i)
-            EXPECT_NEAR(times[i] - start, 1.5 * double(i + 1), 1e-6) << i;
-        EXPECT_EQ(copy->customStateValue(), 0);
-        EXPECT_EQ(sounds.played["thunderbolt"], 10 * (entry + 1));
+        for (int entry = 0; entry < 2; ++entry) {
+            events.OnRoomEnter.Invoke(nullptr);
+            EXPECT_EQ(copy->customStateValue(), 10);
+            const double start = Now();
+            std::vector<double> times = LaunchTimes(bolt, start + 20);
+            ASSERT_EQ(times.size(), 10u) << c.time << ", entry " << entry;
+            for (size_t i = 0; i < times.size(); ++i)
+                EXPECT_NEAR(times[i] - start, c.apart * double(i + 1), 1e-6) << c.time << ", " << i;
+            EXPECT_EQ(copy->customStateValue(), 0);
+            sounded += 10;
+            EXPECT_EQ(sounds.played["thunderbolt"], sounded);
+        }
+        holder->ClearAllArtifacts(true);
+        RunFrames(1);
     }
 }
 
