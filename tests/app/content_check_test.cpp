@@ -93,6 +93,19 @@ TEST(ContentCheckTest, BrokenContentStopsTheStartNamingTheFileAndField) {
          "tessera: error: world/rooms/tilesets/prison.tsj: image: "},
         {"no themes file", [](const fs::path& root) { fs::remove(root / "world/themes.json"); },
          "tessera: error: world/themes.json: file not found"},
+        {"a blessing naming an attack that does not exist",
+         [](const fs::path& root) {
+             Replace(root / "blessings/items.json", "\"attackData\": \"Bless_HandAxe\"",
+                     "\"attackData\": \"Bless_Handaxe\"");
+         },
+         "tessera: error: blessings/items.json: categorizedItems[0].items[9].buff 'HandAxeBuff': "
+         "attackData: unknown attack 'Bless_Handaxe'"},
+        {"a grade list naming an attack that does not exist",
+         [](const fs::path& root) {
+             Replace(root / "blessings/items.json", "\"Bless_Nova_1\"", "\"Bless_Nova_9\"");
+         },
+         "tessera: error: blessings/items.json: categorizedItems[0].items[5].buff 'NovaBuff': "
+         "novaAttacksByGrade[1]: unknown attack 'Bless_Nova_9'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

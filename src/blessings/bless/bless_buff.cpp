@@ -4,6 +4,7 @@
 
 #include "blessings/bless/bless_instance.h"
 #include "blessings/effects/active_buff_effect.h"
+#include "combat/attacks/attack_library.h"
 #include "combat/conditions/condition_handler.h"
 #include "combat/player/player.h"
 
@@ -15,6 +16,29 @@ std::shared_ptr<IActiveBuffEffect> BlessBuff::EnterEffect(
 void BlessBuff::ExitEffect(Player& player, BlessInstance& instance) const {
     if (ConditionHandler* conditions = player.conditionHandler())
         conditions->RemoveEffectsByOwner(&instance);
+}
+
+namespace {
+
+const AttackData* FindAttack(const std::string& name) {
+    if (name.empty()) return nullptr;
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    AttackLibrary* library = runtime ? runtime->TryService<AttackLibrary>() : nullptr;
+    return library ? library->Find(name) : nullptr;
+}
+
+}  // namespace
+
+const AttackData* BlessBuff::Attack() const {
+    return attackData ? attackData : FindAttack(attackDataName);
+}
+
+std::vector<const AttackData*> BlessBuff::AttacksByGrade() const {
+    std::vector<const AttackData*> out = attacksByGrade;
+    if (out.size() < attacksByGradeNames.size()) out.resize(attacksByGradeNames.size());
+    for (size_t i = 0; i < out.size(); ++i)
+        if (!out[i] && i < attacksByGradeNames.size()) out[i] = FindAttack(attacksByGradeNames[i]);
+    return out;
 }
 
 std::string ShortFloat(float value) {

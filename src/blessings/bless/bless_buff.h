@@ -7,6 +7,7 @@
 
 #include "core/data/bless_tag.h"
 
+class AttackData;
 class BlessInstance;
 class ConditionData;
 class IActiveBuffEffect;
@@ -25,6 +26,19 @@ class BlessBuff {
     // The kind's name in the content ("HolyWaterBuff").
     std::string kind;
     ConditionList possibleConditions;
+    // The attack the kind's effect launches or registers, and the attacks it picks by grade
+    // (index = grade; an entry may be empty), for the kinds that have them. Content names
+    // them; a name is looked up when the record is read, or, read before the attacks were
+    // loaded, when the effect is entered.
+    const AttackData* attackData = nullptr;
+    std::string attackDataName;
+    std::vector<const AttackData*> attacksByGrade;
+    std::vector<std::string> attacksByGradeNames;
+
+    // The attack, looked up by name when it was not resolved on reading; null when none.
+    const AttackData* Attack() const;
+    // One entry per grade; empty entries stay null.
+    std::vector<const AttackData*> AttacksByGrade() const;
 
     virtual void Initialized(Player&, BlessInstance&) const {}
     // What the blessing does for `player` at the copy's current grades; null for stat-only

@@ -4,6 +4,7 @@
 
 #include "blessings/bless/stat_only_buff.h"
 #include "blessings/effects/effect_buffs.h"
+#include "combat/attacks/attack_library.h"
 #include "combat/conditions/condition_data.h"
 #include "core/data/record_reader.h"
 #include "engine/util/text.h"
@@ -15,6 +16,8 @@ constexpr BlessTag P = BlessTag::Power;
 constexpr BlessTag T = BlessTag::Time;
 constexpr BlessTag C = BlessTag::Chance;
 constexpr BlessTag S = BlessTag::Scale;
+constexpr BuffAttacks One = BuffAttacks::One;
+constexpr BuffAttacks ByGrade = BuffAttacks::ByGrade;
 
 std::function<std::shared_ptr<BlessBuff>()> StatOnly(StatOnlyBuff::Variant variant,
                                                      bool fork = false) {
@@ -41,45 +44,100 @@ std::vector<BlessBuffKind> BuildKinds() {
     std::vector<BlessBuffKind> kinds = {
         {"BlindersBuff", Creates<ActiveBlindersEffect>(), Tags{P, S}},
         {"BloodPackBuff", Later(), Tags{C}},
-        {"BlueNovaBuff", Later(), Tags{P, C}},
-        {"BoomerangBuff", Later(), Tags{P, C}},
+        {"BlueNovaBuff", Creates<ActiveBlueNovaEffect>(), Tags{P, C}, ByGrade, "attacksByGrade"},
+        {"BoomerangBuff", Creates<ActiveBoomerangEffect>(), Tags{P, C}, One, "attackData"},
         {"BoundHeartBuff", Later(), Tags{P, S}},
         {"BrokenHourglassBuff", Creates<ActiveBrokenHourglassEffect>(), Tags{P, T}},
-        {"BuckshotBuff", Creates<ActiveBuckShotEffect>(), Tags{}},
+        {"BuckshotBuff", Creates<ActiveBuckShotEffect>(), Tags{}, One, "attackData"},
         {"ContinuousChargingBuff", Creates<ActiveContinuousChargingEffect>(), Tags{T}},
         {"DecimalSystemBuff", Creates<ActiveDecimalSystemEffect>(), Tags{S}},
         {"DokkaebiClubBuff", StatOnly(V::Plain), Tags{}},
         {"DoubleAxeBuff", StatOnly(V::Plain), Tags{}},
-        {"DoubleSlingshotBuff", Later(), Tags{C}},
-        {"ExplosiveMushroomBuff", Later(), Tags{P, C}},
+        {"DoubleSlingshotBuff", Creates<ActiveDoubleSlingShotEffect>(), Tags{C}, One, "attackData"},
+        {"ExplosiveMushroomBuff", Creates<ActiveExplosiveMushroomEffect>(), Tags{P, C}, ByGrade,
+         "attacksByGrade"},
         {"ForkBuff", StatOnly(V::Logged, true), Tags{}},
         {"GlassShardBuff", StatOnly(V::Announced), Tags{}},
         {"GlassTomeBuff", Creates<ActiveGlassTomeEffect>(), Tags{C}},
-        {"HandAxeBuff", Later(), Tags{P}},
+        {"HandAxeBuff", Creates<ActiveHandAxeEffect>(), Tags{P}, One, "attackData"},
         {"HolyWaterBuff", Creates<ActiveHolyWaterEffect>(), Tags{P}},
         {"HuntersInstinctBuff", Creates<ActiveHuntersInstinctEffect>(), Tags{S}},
         {"IgnitionBuff", Later(), Tags{C}},
-        {"JavelinBuff", Later(), Tags{P, C}},
+        {"JavelinBuff", Creates<ActiveJavelinEffect>(), Tags{P, C}, ByGrade, "attacksByGrade"},
         {"JokerBuff", Later(), Tags{}},
-        {"LaserBuff", Later(), Tags{P, T, S}},
+        {"LaserBuff", Creates<ActiveLaserEffect>(), Tags{P, T, S}, One, "attackData"},
         {"LimitBreakBuff", Creates<ActiveLimitBreakEffect>(), Tags{T, C}},
         {"LongSwordBuff", StatOnly(V::Logged), Tags{}},
-        {"NovaBuff", Later(), Tags{P, C}},
-        {"PhantomSwordBuff", Later(), Tags{P, C}},
+        {"NovaBuff", Creates<ActiveNovaEffect>(), Tags{P, C}, ByGrade, "novaAttacksByGrade"},
+        {"PhantomSwordBuff", Creates<ActivePhantomSwordEffect>(), Tags{P, C}, One, "attackData"},
         {"RedHeartBuff", StatOnly(V::Logged), Tags{}},
         {"ShamanCharmBuff", Later(), Tags{}},
         {"ShieldBuff", StatOnly(V::Logged), Tags{}},
-        {"SlimeNeutralizerBuff", Creates<ActiveSlimeNeutralizerEffect>(), Tags{}},
+        {"SlimeNeutralizerBuff", Creates<ActiveSlimeNeutralizerEffect>(), Tags{}, One,
+         "attackData"},
         {"SpeedShoesBuff", StatOnly(V::Logged), Tags{}},
         {"SpoonBuff", Creates<ActiveSpoonEffect>(), Tags{P}},
         {"StarDustBuff", Later(), Tags{T}},
         {"TheLastLeafBuff", Creates<ActiveTheLastLeafEffect>(), Tags{P}},
         {"ThickMeatBuff", StatOnly(V::Logged), Tags{}},
         {"ThumbsUpBuff", Creates<ActiveTumbsUpEffect>(), Tags{}},
-        {"ThunderboltBuff", Later(), Tags{P, T}},
+        {"ThunderboltBuff", Creates<ActiveThunderboltEffect>(), Tags{P, T}, ByGrade,
+         "attacksByGrade"},
         {"VampiricFangsBuff", Later(), Tags{S}},
     };
     return kinds;
+}
+
+// The attack library of the running app while it holds a database; null before the attacks
+// are loaded (the names are then looked up when the effect is entered).
+const AttackLibrary* LoadedAttacks() {
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    const AttackLibrary* library = runtime ? runtime->TryService<AttackLibrary>() : nullptr;
+    return library && library->database() ? library : nullptr;
+}
+
+// One attack name of the record into `out`; null or "" is no attack. An unknown name is an
+// error naming the field.
+bool ResolveAttack(const engine::Json& value, RecordReader& record, const std::string& field,
+                   std::string& name, const AttackData*& out) {
+    if (value.is_null()) return true;
+    if (!value.is_string()) {
+        record.FieldError(field, "must be an attack name or null");
+        return false;
+    }
+    name = value.get<std::string>();
+    if (name.empty()) return true;
+    if (const AttackLibrary* library = LoadedAttacks()) {
+        out = library->Find(name);
+        if (!out) {
+            record.FieldError(field, "unknown attack " + engine::Quoted(name));
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReadBuffAttacks(const BlessBuffKind& kind, RecordReader& record, BlessBuff& buff) {
+    const std::string key(kind.attacksKey);
+    if (kind.attacks == BuffAttacks::One) {
+        const engine::Json* value = record.Field(key, RecordReader::Required);
+        if (!value) return;
+        ResolveAttack(*value, record, key, buff.attackDataName, buff.attackData);
+        if (buff.attackDataName.empty())
+            record.FieldError(key, "the " + std::string(kind.name) + " effect needs its attack");
+    } else if (kind.attacks == BuffAttacks::ByGrade) {
+        const engine::Json* list = record.Array(key, RecordReader::Required);
+        if (!list) return;
+        for (size_t i = 0; i < list->size(); ++i) {
+            std::string name;
+            const AttackData* attack = nullptr;
+            ResolveAttack((*list)[i], record, key + "[" + std::to_string(i) + "]", name, attack);
+            buff.attacksByGradeNames.push_back(std::move(name));
+            buff.attacksByGrade.push_back(attack);
+        }
+        if (list->size() < 4)
+            record.FieldWarning(key, "fewer than 4 grades: a slot lies on up to three lines");
+    }
 }
 
 }  // namespace
@@ -128,6 +186,7 @@ std::shared_ptr<const BlessBuff> ReadBlessBuff(const engine::Json& json, RecordR
             buff->possibleConditions.push_back(std::move(data));
         }
     }
+    ReadBuffAttacks(*kind, record, *buff);
     for (BlessTag tag : kind->tagsRead) {
         bool listed =
             std::any_of(buff->possibleConditions.begin(), buff->possibleConditions.end(),

@@ -11,12 +11,18 @@
 class PrefabLibrary;
 class RecordReader;
 
-// One buff kind the content may name: how to make it and which tags its effect reads (a buff
-// of the kind without a condition of such a tag is warned about on load).
+// Which attacks a kind's record names, and under which key.
+enum class BuffAttacks { None, One, ByGrade };
+
+// One buff kind the content may name: how to make it, which tags its effect reads (a buff
+// of the kind without a condition of such a tag is warned about on load) and the attacks its
+// record must name.
 struct BlessBuffKind {
     std::string_view name;
     std::function<std::shared_ptr<BlessBuff>()> make;
     std::vector<BlessTag> tagsRead;
+    BuffAttacks attacks = BuffAttacks::None;
+    std::string_view attacksKey = {};
 };
 
 // Every buff kind, in name order.

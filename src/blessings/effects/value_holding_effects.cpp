@@ -1,11 +1,17 @@
 #include "blessings/effects/value_holding_effects.h"
 
+#include "combat/attacks/attack_modifier.h"
+#include "combat/attacks/attack_system.h"
+
 void ActiveSlimeNeutralizerEffect::RecalculateStats() {
     ReadValue(BlessTag::Power, currentDamage_);
     ReadValue(BlessTag::Time, currentTime_);
     ReadValue(BlessTag::Chance, currentChance_);
     ReadValue(BlessTag::Scale, currentRange_);
-    // The attack modifier it would register waits for its attack data.
+    if (Player* p = player())
+        if (auto* attacks = dynamic_cast<AttackSystem*>(p->attackSystem()))
+            attacks->RegisterAttackModifier(
+                attackData_, AttackModifier(this, BonusType::PercentDamage, currentDamage_));
 }
 
 ActiveTumbsUpEffect::ActiveTumbsUpEffect(Player& player, const ConditionList& conditions,

@@ -2,23 +2,29 @@
 
 #include "blessings/effects/active_buff_effect.h"
 
+class AttackData;
+
 // Keeps nothing, listens to nothing: its attack data is used elsewhere.
 class ActiveBuckShotEffect : public BlessEffect {
   public:
     ActiveBuckShotEffect(Player& player, const ConditionList& conditions,
-                         std::shared_ptr<BlessInstance> instance)
+                         std::shared_ptr<BlessInstance> instance, const AttackData&)
         : BlessEffect(player, conditions, std::move(instance)) {}
 };
 
-// Holds its values; nothing in the effect reads them yet.
+// Holds its values and its attack; nothing in the effect reads them. RecalculateStats, which
+// nothing calls, would lend the Power value to the attack while the player has it
+// registered.
 class ActiveSlimeNeutralizerEffect : public BlessEffect {
   public:
     ActiveSlimeNeutralizerEffect(Player& player, const ConditionList& conditions,
-                                 std::shared_ptr<BlessInstance> instance)
-        : BlessEffect(player, conditions, std::move(instance)) {}
+                                 std::shared_ptr<BlessInstance> instance,
+                                 const AttackData& attackData)
+        : BlessEffect(player, conditions, std::move(instance)), attackData_(attackData) {}
     void RecalculateStats();
 
   private:
+    const AttackData& attackData_;
     float currentDamage_ = 0, currentTime_ = 0, currentChance_ = 0, currentRange_ = 0;
 };
 

@@ -244,7 +244,8 @@ void AttackSystem::GenerateAttack(const AttackData& data, GridEntity* originalGr
 }
 
 void AttackSystem::GenerateAttack(const AttackData& attackData, GridEntity* originalGridEntity,
-                                  const AttackModifier*, const TargetingResult* targetingResult) {
+                                  const AttackModifier* dynamicModifier,
+                                  const TargetingResult* targetingResult) {
     ApplyEffects(attackData.onStartEffects, nullptr);
 
     std::optional<TargetingResult> found;
@@ -269,18 +270,20 @@ void AttackSystem::GenerateAttack(const AttackData& attackData, GridEntity* orig
             if (!entity) continue;
             engine::Transform& target = entity->transform();
             if (moving)
-                CreateModuleExecutor(attackData, originalGridEntity, &target, target.position());
+                CreateModuleExecutor(attackData, originalGridEntity, &target, target.position(),
+                                     dynamicModifier);
             else
-                ExecuteImmediateAttack(attackData, &target, target.position());
+                ExecuteImmediateAttack(attackData, &target, target.position(), dynamicModifier);
         }
         return;
     }
     for (engine::Vec3 position : targetingResult->Positions) {
         if (moving)
-            CreateModuleExecutor(attackData, originalGridEntity, nullptr, position);
+            CreateModuleExecutor(attackData, originalGridEntity, nullptr, position,
+                                 dynamicModifier);
         else
-            GenerateAttackTrigger(attackData, position,
-                                  ResolveIncomingDirection(position, nullptr));
+            GenerateAttackTrigger(attackData, position, ResolveIncomingDirection(position, nullptr),
+                                  dynamicModifier);
     }
 }
 
@@ -304,10 +307,10 @@ void AttackSystem::ApplyEffects(const std::vector<EffectInfo>& effects,
 
 // ---- hits
 
-DamageInfo AttackSystem::CreateDamageInfo(IDamageable& target,
-                                          const AttackInstance& attackInstance) {
+DamageInfo AttackSystem::CreateDamageInfo(IDamageable& target, const AttackInstance& attackInstance,
+                                          const AttackModifier* dynamicModifier) {
     AttackerStats stats{Read(getAttackDamage_), Read(getCriticalRate_), Read(getCriticalDamage_)};
-    DamageRoll roll = ComputeDamage(stats, attackInstance, PercentRoll());
+    DamageRoll roll = ComputeDamage(stats, attackInstance, PercentRoll(), dynamicModifier);
     DamageInfo info;
     info.DamageAmount = roll.amount;
     info.Attacker = &gameObject();
@@ -318,11 +321,12 @@ DamageInfo AttackSystem::CreateDamageInfo(IDamageable& target,
 }
 
 void AttackSystem::OnTargetHit(IDamageable& target, const AttackData& attackData,
-                               engine::Vec3 incomingDirection, engine::Vec3 hitPoint) {
+                               engine::Vec3 incomingDirection, engine::Vec3 hitPoint,
+                               const AttackModifier* dynamicModifier) {
     std::shared_ptr<AttackInstance> instance = GetAttackInstance(attackData);
     // An attack no registry holds still hits, without bonuses or one-time modifiers.
     if (!instance) instance = std::make_shared<AttackInstance>(attackData);
-    DamageInfo info = CreateDamageInfo(target, *instance);
+    DamageInfo info = CreateDamageInfo(target, *instance, dynamicModifier);
 
     GridEntity* self = owner();
     engine::Vec3 direction = incomingDirection;

@@ -132,7 +132,9 @@ class AttackSystem : public engine::Component, public IAttacker, public ICharact
 
     // Runs the start effects, finds the targets (unless a result is given) and launches one
     // trigger or attack object per entity or position. Nothing is launched when the
-    // targeting finds nothing.
+    // targeting finds nothing. `dynamicModifier` (may be null) travels with this launch's
+    // triggers and attack objects, and its bonus is added to the instance's for their hits
+    // only.
     void GenerateAttack(const AttackData& attackData, GridEntity* originalGridEntity,
                         const AttackModifier* dynamicModifier,
                         const TargetingResult* targetingResult) override;
@@ -142,21 +144,26 @@ class AttackSystem : public engine::Component, public IAttacker, public ICharact
     void ApplyEffects(const std::vector<EffectInfo>& effects, engine::GameObject* target);
 
     // ---- hits
-    DamageInfo CreateDamageInfo(IDamageable& target, const AttackInstance& attackInstance) override;
+    DamageInfo CreateDamageInfo(IDamageable& target, const AttackInstance& attackInstance,
+                                const AttackModifier* dynamicModifier = nullptr) override;
     void OnTargetHit(IDamageable& target, const AttackData& attackData,
-                     engine::Vec3 incomingDirection, engine::Vec3 hitPoint) override;
+                     engine::Vec3 incomingDirection, engine::Vec3 hitPoint,
+                     const AttackModifier* dynamicModifier = nullptr) override;
 
     // ---- triggers and attack objects
     void GenerateAttackTrigger(const AttackData& attackData, engine::Vec3 targetPosition,
-                               engine::Vec3 incomingDirection) override;
+                               engine::Vec3 incomingDirection,
+                               const AttackModifier* dynamicModifier = nullptr) override;
     void ExecuteImmediateAttack(const AttackData& attackData, engine::Transform* targetTransform,
-                                engine::Vec3 targetPosition);
+                                engine::Vec3 targetPosition,
+                                const AttackModifier* dynamicModifier = nullptr);
     // Toward the target transform, else toward the target position, from the owner; (1, 0, 0)
     // when neither is apart from the owner.
     engine::Vec3 ResolveIncomingDirection(engine::Vec3 targetPosition,
                                           engine::Transform* targetTransform) const;
     void CreateModuleExecutor(const AttackData& attackData, GridEntity* originalGridEntity,
-                              engine::Transform* targetTransform, engine::Vec3 targetPosition);
+                              engine::Transform* targetTransform, engine::Vec3 targetPosition,
+                              const AttackModifier* dynamicModifier = nullptr);
     void SpawnAttackEffect(const AttackData& attackData, engine::Vec3 centerPosition);
 
     // ---- side and owner

@@ -1,6 +1,7 @@
 #pragma once
 
 class AttackInstance;
+struct AttackModifier;
 
 // The owner's stats as one hit reads them.
 struct AttackerStats {
@@ -19,5 +20,7 @@ struct DamageRoll {
 //   critical when roll < critical rate + rate bonus, then
 //   damage x= (critical damage + const bonus) x (1 + percent bonus)
 // and the amount is max(0, damage) rounded to the nearest integer, halves to even.
-// `roll` is the critical roll, a float in 0..100 with both ends reachable.
-DamageRoll ComputeDamage(const AttackerStats& stats, const AttackInstance& instance, float roll);
+// `roll` is the critical roll, a float in 0..100 with both ends reachable. `extra` (may be
+// null) is one launch's own bonus, summed into the instance's bonus of its kind.
+DamageRoll ComputeDamage(const AttackerStats& stats, const AttackInstance& instance, float roll,
+                         const AttackModifier* extra = nullptr);

@@ -39,8 +39,10 @@ bool AttackCollider::HasHit(const IDamageable& target) const {
 }
 
 void AttackCollider::Initialize(IAttacker& source, const AttackData& attack, engine::Vec3 direction,
-                                engine::Vec3 spawn) {
+                                engine::Vec3 spawn, const AttackModifier* dynamicModifier) {
     attacker_ = &source;
+    dynamicModifier_.reset();
+    if (dynamicModifier) dynamicModifier_ = *dynamicModifier;
     attackerLife_ = dynamic_cast<engine::Component*>(&source);
     attackData = &attack;
     incomingDirection =
@@ -100,7 +102,8 @@ void AttackCollider::OnTriggerEnter2D(engine::Collider2D& other) {
 
     engine::Vec2 closest = other.ClosestPoint(engine::Vec2(transform().position()));
     engine::Vec3 hitPoint = closest.ToVec3();
-    source->OnTargetHit(*damageable, *attackData, incomingDirection, hitPoint);
+    source->OnTargetHit(*damageable, *attackData, incomingDirection, hitPoint,
+                        dynamicModifier_ ? &*dynamicModifier_ : nullptr);
     auto* life = dynamic_cast<engine::Component*>(damageable);
     hitTargets_.push_back({damageable, life, life != nullptr});
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "combat/attacks/attack_enums.h"
+#include "combat/attacks/attack_modifier.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -44,10 +46,11 @@ class AttackCollider : public engine::Component, public engine::TriggerListener2
     bool HasHit(const IDamageable& target) const;
     size_t hitCount() const { return hitTargets_.size(); }
 
-    // Stores the source and the attack, clears the hits, starts the delayed destroy and sets
-    // the shape. A near-zero direction becomes (1, 0, 0).
+    // Stores the source, the attack and the launch's extra bonus (may be null), clears the
+    // hits, starts the delayed destroy and sets the shape. A near-zero direction becomes
+    // (1, 0, 0).
     void Initialize(IAttacker& attacker, const AttackData& attack, engine::Vec3 direction,
-                    engine::Vec3 spawn);
+                    engine::Vec3 spawn, const AttackModifier* dynamicModifier = nullptr);
     // Box: colliderRange square; Circle: radius colliderRange / 2; Custom: a box of
     // customShapeSize. Any other shape leaves both colliders off, so the trigger never hits.
     void SetShape(ColliderShapeType shape, const AttackData& attack);
@@ -68,6 +71,7 @@ class AttackCollider : public engine::Component, public engine::TriggerListener2
     engine::Routine DestroyAfter(float seconds);
 
     IAttacker* attacker_ = nullptr;
+    std::optional<AttackModifier> dynamicModifier_;
     engine::Ref<engine::Component> attackerLife_;
     engine::Ref<engine::BoxCollider2D> box_;
     engine::Ref<engine::CircleCollider2D> circle_;

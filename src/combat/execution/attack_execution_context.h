@@ -32,7 +32,7 @@ struct AttackExecutionContext {
     // The target entity's object; empty for a position target.
     engine::Ref<engine::GameObject> TargetObject;
     std::optional<engine::Vec3> TargetPosition;
-    // Carried; nothing reads it.
+    // The launch's extra bonus: every hit trigger the object asks for carries it.
     std::optional<AttackModifier> DynamicModifier;
 
     AttackExecutionContext() = default;

@@ -1,5 +1,7 @@
 // The attack system's operations that place hit triggers and attack objects.
 
+#include <optional>
+
 #include "combat/attacks/attack_data.h"
 #include "combat/attacks/attack_instance.h"
 #include "combat/attacks/attack_system.h"
@@ -42,9 +44,11 @@ engine::GameObject* TakeFromPools(const engine::ObjectTemplate* objectTemplate,
 
 void AttackSystem::ExecuteImmediateAttack(const AttackData& attackData,
                                           engine::Transform* targetTransform,
-                                          engine::Vec3 targetPosition) {
+                                          engine::Vec3 targetPosition,
+                                          const AttackModifier* dynamicModifier) {
     GenerateAttackTrigger(attackData, targetPosition,
-                          ResolveIncomingDirection(targetPosition, targetTransform));
+                          ResolveIncomingDirection(targetPosition, targetTransform),
+                          dynamicModifier);
 }
 
 engine::Vec3 AttackSystem::ResolveIncomingDirection(engine::Vec3 targetPosition,
@@ -62,7 +66,8 @@ engine::Vec3 AttackSystem::ResolveIncomingDirection(engine::Vec3 targetPosition,
 }
 
 void AttackSystem::GenerateAttackTrigger(const AttackData& attackData, engine::Vec3 targetPosition,
-                                         engine::Vec3 incomingDirection) {
+                                         engine::Vec3 incomingDirection,
+                                         const AttackModifier* dynamicModifier) {
     engine::GameObject& object = Spawn<AttackCollider, DelayedActivation>(
         AttackColliderTemplate(), targetPosition, "AttackCollider");
     AttackCollider* trigger = object.GetComponent<AttackCollider>();
@@ -76,9 +81,12 @@ void AttackSystem::GenerateAttackTrigger(const AttackData& attackData, engine::V
     }
     const engine::Vec3 direction = incomingDirection.Normalized();
 
+    // Copied: a delayed trigger outlives the launch that gave the modifier.
+    std::optional<AttackModifier> bonus;
+    if (dynamicModifier) bonus = *dynamicModifier;
     auto activate = [system = engine::Ref<AttackSystem>(this),
                      hitTrigger = engine::Ref<AttackCollider>(trigger), attack = &attackData,
-                     direction, targetPosition] {
+                     direction, targetPosition, bonus] {
         AttackCollider* live = hitTrigger.get();
         if (!live) return;
         AttackSystem* source = system.get();
@@ -87,7 +95,7 @@ void AttackSystem::GenerateAttackTrigger(const AttackData& attackData, engine::V
             engine::Destroy(&live->gameObject());
             return;
         }
-        live->Initialize(*source, *attack, direction, targetPosition);
+        live->Initialize(*source, *attack, direction, targetPosition, bonus ? &*bonus : nullptr);
         source->SpawnAttackEffect(*attack, targetPosition);
     };
 
@@ -113,7 +121,8 @@ void AttackSystem::SpawnAttackEffect(const AttackData& attackData, engine::Vec3 
 void AttackSystem::CreateModuleExecutor(const AttackData& attackData,
                                         GridEntity* originalGridEntity,
                                         engine::Transform* targetTransform,
-                                        engine::Vec3 targetPosition) {
+                                        engine::Vec3 targetPosition,
+                                        const AttackModifier* dynamicModifier) {
     // Without an origin entity the attack object starts from the owner, else at its target.
     GridEntity* origin = originalGridEntity ? originalGridEntity : owner();
     const engine::Vec3 spawn = origin ? origin->transform().position() : targetPosition;
@@ -122,8 +131,10 @@ void AttackSystem::CreateModuleExecutor(const AttackData& attackData,
     ModuleExecutor* executor = object.GetComponent<ModuleExecutor>();
     if (!executor) return;
     std::shared_ptr<AttackInstance> instance = GetAttackInstance(attackData);
+    std::optional<AttackModifier> bonus;
+    if (dynamicModifier) bonus = *dynamicModifier;
     AttackExecutionContext context(this, attackData, instance, originalGridEntity, spawn,
-                                   targetTransform, targetPosition, std::nullopt);
+                                   targetTransform, targetPosition, bonus);
     executor->Initialize(context);
     OnModuleSpawned.Invoke(instance.get(), *executor);
 }

@@ -19,21 +19,30 @@ struct EnumNames<BoomerangReturnType> {
     };
 };
 
-// An attack object meant to fly out and come back, optionally piercing. Its flight comes
-// with the blessing effects that throw it; until then the object stays where it was created
-// and never ends by itself, so whoever made it removes it. The fields are read and kept.
+// An attack object that flies out from where it was made along its starting direction at
+// `speed`, turns back toward the attack's owner and ends when it reaches the owner (or when
+// the owner is gone). It turns at its first hit (`Hit`) or once it has flown
+// `returnDelayTime` seconds (`Time`); a `Hit` boomerang that meets nothing turns at
+// `returnDelayTime` too when that is above 0. A piercing one strikes everything it passes,
+// both ways; one that does not pierce turns at its first hit, whatever its return type, and
+// strikes nothing on its way back.
 //
 //   { "type": "BoomerangBehaviorModule", "boomerangReturnType": "Hit", "returnDelayTime": 0,
 //     "speed": 5, "rotateToDirection": true, "isPierce": false }
 class BoomerangBehaviorModule final : public BaseBehaviorModule {
   public:
+    // Closer than this to the owner, the boomerang is caught.
+    static constexpr float kCatchDistance = 0.25f;
+
     BoomerangReturnType boomerangReturnType = BoomerangReturnType::Hit;
     float returnDelayTime = 0;
     float speed = 5;
     bool rotateToDirection = true;
     bool isPierce = false;
 
-    void Execute(ModuleExecutor& module) const override { (void)module; }
+    void Initialize(ModuleExecutor& module, const AttackExecutionContext& context) const override;
+    void Execute(ModuleExecutor& module) const override;
+    void OnTriggerRequest(ModuleExecutor& module, engine::Collider2D& other) const override;
     void ReadFields(RecordReader& reader) override;
     bool EndsByDuration() const override { return false; }
 };

@@ -81,6 +81,7 @@ void ModuleExecutor::Initialize(const AttackExecutionContext& context) {
     lifetime = 0;
     tickTimer = 0;
     tickCount = 0;
+    returning = false;
     duration = attack.behaviorDuration;
     speed = attack.behaviorSpeed;
     ending_ = false;
@@ -125,5 +126,6 @@ void ModuleExecutor::GenerateOnEndEffect() {
 void ModuleExecutor::RequestColliderGeneration(engine::Vec3 pos) {
     AttackSystem* owner = Context.OwnerSystem.get();
     if (!owner || !Context.Attack) return;
-    owner->GenerateAttackTrigger(*Context.Attack, pos, direction);
+    owner->GenerateAttackTrigger(*Context.Attack, pos, direction,
+                                 Context.DynamicModifier ? &*Context.DynamicModifier : nullptr);
 }

@@ -46,6 +46,8 @@ class ModuleExecutor : public engine::Component, public engine::TriggerListener2
     engine::Vec3 direction;
     float tickTimer = 0;
     int tickCount = 0;
+    // Set once a returning strategy (the boomerang) has turned back.
+    bool returning = false;
 
     // The children found when the object woke; null when missing.
     engine::Transform* visualTransform() const;

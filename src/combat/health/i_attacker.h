@@ -37,8 +37,9 @@ class IAttacker {
         (void)getCriticalDamage;
         (void)character;
     }
-    // Produces the attack from `originalGridEntity`; `dynamicModifier` is carried along,
-    // `targetingResult` (may be null) skips the attack's own targeting.
+    // Produces the attack from `originalGridEntity`; `dynamicModifier` (may be null) adds its
+    // bonus to this launch's hits only, `targetingResult` (may be null) skips the attack's own
+    // targeting.
     virtual void GenerateAttack(const AttackData& attackData, GridEntity* originalGridEntity,
                                 const AttackModifier* dynamicModifier,
                                 const TargetingResult* targetingResult) {
@@ -49,24 +50,30 @@ class IAttacker {
     }
     // Told when an attack action begins.
     virtual void PerformAttack(const AttackData& attackData) { (void)attackData; }
-    // Places one hit trigger of the attack.
+    // Places one hit trigger of the attack; its hits carry `dynamicModifier` (may be null).
     virtual void GenerateAttackTrigger(const AttackData& attackData, engine::Vec3 targetPosition,
-                                       engine::Vec3 incomingDirection) {
+                                       engine::Vec3 incomingDirection,
+                                       const AttackModifier* dynamicModifier = nullptr) {
         (void)attackData;
         (void)targetPosition;
         (void)incomingDirection;
+        (void)dynamicModifier;
     }
-    // Handles one hit of the attack on `target`.
+    // Handles one hit of the attack on `target`, with the launch's extra bonus when given.
     virtual void OnTargetHit(IDamageable& target, const AttackData& attackData,
-                             engine::Vec3 incomingDirection, engine::Vec3 hitPoint) {
+                             engine::Vec3 incomingDirection, engine::Vec3 hitPoint,
+                             const AttackModifier* dynamicModifier = nullptr) {
         (void)target;
         (void)attackData;
         (void)incomingDirection;
         (void)hitPoint;
+        (void)dynamicModifier;
     }
-    virtual DamageInfo CreateDamageInfo(IDamageable& target, const AttackInstance& attackInstance) {
+    virtual DamageInfo CreateDamageInfo(IDamageable& target, const AttackInstance& attackInstance,
+                                        const AttackModifier* dynamicModifier = nullptr) {
         (void)target;
         (void)attackInstance;
+        (void)dynamicModifier;
         return {};
     }
 };

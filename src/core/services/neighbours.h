@@ -97,6 +97,15 @@ class ISoundManager {
     virtual void PlayItemPickupSound(const Item&, engine::Vec3) {}
     // A blessing placed on the board, at the player's world position.
     virtual void PlayBlessingAcquireSound(engine::Vec3) {}
+    // The extra attacks of blessings, at the player's world position. Silent until the audio
+    // layer gives them clips.
+    virtual void PlayNovaEffectSound(engine::Vec3) {}
+    virtual void PlayIceNovaEffectSound(engine::Vec3) {}
+    virtual void PlayExplosiveMushroomSpawnSound(engine::Vec3) {}
+    virtual void PlayJavelinEffectSound(engine::Vec3) {}
+    virtual void PlayThunderboltEffectSound(engine::Vec3) {}
+    virtual void PlayHandaxeEffectSound(engine::Vec3) {}
+    virtual void PlayGhostSwordEffectSound(engine::Vec3) {}
 };
 
 // ---- presentation

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "blessings/bless/stat_only_buff.h"
+#include "combat/attacks/attack_database.h"
+#include "combat/attacks/attack_library.h"
 #include "combat/conditions/condition_handler.h"
 #include "core/data/data_load_report.h"
 #include "core/data/prefab_library.h"
@@ -160,6 +162,88 @@ TEST(BlessContentTest, BuffRecordsAreCheckedOnLoad) {
             EXPECT_NE(all.find(c.problem), std::string::npos) << all;
         EXPECT_EQ(bless.buffEffect != nullptr,
                   std::string(c.problem).find("unknown") == std::string::npos);
+    }
+}
+
+// The attacks the shot and extra-attack buffs name: checked against the loaded attacks, or,
+// read before any were loaded, looked up when asked for.
+TEST(BlessContentTest, BuffAttacksAreNamedAndLookedUpByName) {
+    engine::LogCapture log{engine::LogCapture::Silent};
+    engine::NullPlatform platform;
+    engine::Runtime runtime(platform);
+    PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
+    auto database = std::make_shared<AttackDatabase>();
+    for (const char* name : {"Axe", "Nova0"}) {
+        auto attack = std::make_shared<AttackData>();
+        attack->name = name;
+        database->attacks.push_back(attack);
+    }
+    const AttackData* axe = database->Find("Axe");
+    const AttackData* nova = database->Find("Nova0");
+    const std::string power = R"({"possibleTag": "Power", "valuesByGrade": [1, 2, 3, 4]})";
+    const std::string chance = R"({"possibleTag": "Chance", "valuesByGrade": [1, 1, 1, 1]})";
+    auto read = [&](const std::string& buff, std::string& problems) {
+        DataLoadReport report;
+        auto record = engine::ParseJson(std::string(R"({"itemID": 9, "name": "Test", "buff": )") +
+                                        buff + "}");
+        EXPECT_TRUE(record) << buff;
+        auto bless = std::make_shared<Bless>();
+        if (!record) return bless;
+        RecordReader reader(record.value(), "blessings/items.json", "items[0]", report);
+        bless->ReadFields(reader, prefabs);
+        for (const auto& line : report.errors)
+            problems += line + "\n";
+        for (const auto& line : report.warnings)
+            problems += line + "\n";
+        return bless;
+    };
+    const std::string axeBuff =
+        R"({"kind": "HandAxeBuff", "attackData": "Axe", "possibleConditions": [)" + power + "]}";
+
+    // Before the attacks are loaded: the name is kept and found once they are.
+    std::string problems;
+    auto early = read(axeBuff, problems);
+    EXPECT_TRUE(problems.empty()) << problems;
+    EXPECT_EQ(early->buffEffect->Attack(), nullptr);
+    AttackLibrary::Current().Use(database);
+    EXPECT_EQ(early->buffEffect->Attack(), axe);
+
+    struct Case {
+        std::string buff;
+        const char* problem;  // empty: clean
+        std::vector<const AttackData*> byGrade;
+    };
+    const Case cases[] = {
+        {axeBuff, "", {}},
+        {R"({"kind": "HandAxeBuff", "attackData": "Adze", "possibleConditions": [)" + power + "]}",
+         "items[0].buff 'HandAxeBuff': attackData: unknown attack 'Adze'",
+         {}},
+        {R"({"kind": "HandAxeBuff", "possibleConditions": [)" + power + "]}", "attackData", {}},
+        {R"({"kind": "NovaBuff", "novaAttacksByGrade": ["Nova0", null, "", "Nova0"],
+             "possibleConditions": [)" +
+             power + ", " + chance + "]}",
+         "",
+         {nova, nullptr, nullptr, nova}},
+        {R"({"kind": "NovaBuff", "novaAttacksByGrade": ["Nova0", 3, "Nova9", "Nova0"],
+             "possibleConditions": [)" +
+             power + ", " + chance + "]}",
+         "novaAttacksByGrade[2]: unknown attack 'Nova9'",
+         {nova, nullptr, nullptr, nova}},
+    };
+    for (const Case& c : cases) {
+        problems.clear();
+        auto bless = read(c.buff, problems);
+        if (std::string(c.problem).empty()) {
+            EXPECT_TRUE(problems.empty()) << problems;
+        } else {
+            EXPECT_NE(problems.find(c.problem), std::string::npos) << problems;
+        }
+        ASSERT_NE(bless->buffEffect, nullptr) << c.buff;
+        if (bless->buffEffect->kind == "NovaBuff") {
+            EXPECT_EQ(bless->buffEffect->AttacksByGrade(), c.byGrade) << c.buff;
+        } else if (std::string(c.problem).empty()) {
+            EXPECT_EQ(bless->buffEffect->Attack(), axe) << c.buff;
+        }
     }
 }
 

@@ -58,7 +58,10 @@ inline std::shared_ptr<Bless> MakeBless(int id, std::string_view kind,
 // manager, and an item database the restores look blessings up in.
 class BlessTest : public player_testing::PlayerTest {
   protected:
-    BlessTest() {
+    // `withAttackSystem`: the player carries the game's attack system, for effects that
+    // launch or register attacks.
+    explicit BlessTest(bool withAttackSystem = false) {
+        realAttackSystem = withAttackSystem;
         save.InitializeFromLocal();
         save.Meta()->runInProgress = true;
         data.ItemDB = std::make_shared<ItemDatabase>();

@@ -8,6 +8,7 @@
 
 #include "combat/attacks/attack_instance.h"
 #include "combat/execution/attack_collider.h"
+#include "combat/execution/projectile_behavior_module.h"
 #include "engine/core/runtime.h"
 #include "engine/util/random.h"
 #include "tests/combat/attacks/attack_test_support.h"
@@ -321,6 +322,46 @@ TEST_F(AttackSystemTest, OnlyThePlayersNormalAttackIsFlaggedAsSuch) {
     player.attacks->OnTargetHit(*target.health, skill, {}, {});
     EXPECT_EQ(flags, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(normalHits, 1);
+}
+
+TEST_F(AttackSystemTest, ALaunchsOwnModifierRaisesThatLaunchsHitsOnly) {
+    Fighter caster = MakeFighter("caster", 1, 1);  // Attack 10, no critical
+    AttackData& shot = MakeAttack("Shot");
+    caster.attacks->RegisterAttack(AttackType::Event, shot);
+    AttackData& bolt = MakeAttack("Bolt");
+    bolt.behaviorModule = std::make_shared<ProjectileBehaviorModule>();
+    bolt.behaviorSpeed = 8;
+    bolt.behaviorDuration = 2;
+    AttackData& delayed = MakeAttack("Delayed");
+    delayed.colliderData.isColliderHasDelay = true;
+    delayed.colliderData.colliderDelayTime = 0.25f;
+    int nova = 0;
+    const AttackModifier power(&nova, BonusType::PercentDamage, 0.5f);
+    const AttackModifier flat(&nova, BonusType::ConstDamage, 2);
+    struct Case {
+        const char* what;
+        const AttackData* attack;
+        const AttackModifier* modifier;
+        int damage;
+    };
+    for (const Case& c : {Case{"plain", &shot, nullptr, 10},
+                          {"half again for this launch", &shot, &power, 15},
+                          {"the next plain launch", &shot, nullptr, 10},
+                          {"carried by an attack object", &bolt, &power, 15},
+                          {"kept by a delayed trigger", &delayed, &power, 15},
+                          {"a constant bonus before the percent", &shot, &flat, 12}}) {
+        Fighter target = MakeFighter("target", 4, 1, Faction::Enemy);
+        TargetingResult at(std::vector<GridEntity*>{target.body});
+        caster.attacks->GenerateAttack(*c.attack, caster.body, c.modifier, &at);
+        RunFrames(40);
+        EXPECT_EQ(100 - target.health->CurrentHp(), c.damage) << c.what;
+        target.body->GridClear();
+        engine::Destroy(target.object);
+        RunFrames(1);
+    }
+    auto instance = caster.attacks->FindInstance(AttackType::Event, shot);
+    ASSERT_TRUE(instance);
+    EXPECT_TRUE(instance->attackModifiers.empty()) << "the instance never holds it";
 }
 
 }  // namespace

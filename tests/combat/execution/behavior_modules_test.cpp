@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -194,9 +195,8 @@ TEST_F(BehaviorModulesTest, FollowOwnerStaysBesideItsOwnerAndNeverEndsByItself) 
     EXPECT_EQ(Fire(Moving("Still", orbit, 0, 0.5f), AtEntity(caster.body)).speed, 8);
 }
 
-TEST_F(BehaviorModulesTest, BoomerangAndChaseTickObjectsStayWhereTheyWereMade) {
+TEST_F(BehaviorModulesTest, ChaseTickObjectsStayWhereTheyWereMade) {
     const std::shared_ptr<BaseBehaviorModule> inert[] = {
-        std::make_shared<BoomerangBehaviorModule>(),
         std::make_shared<ChaseTickDamageBehaviorModule>(),
     };
     Fighter target = MakeFighter("target", 5, 1, Faction::Enemy);
@@ -207,6 +207,51 @@ TEST_F(BehaviorModulesTest, BoomerangAndChaseTickObjectsStayWhereTheyWereMade) {
         EXPECT_TRUE(ends.empty());
         EXPECT_EQ(target.health->CurrentHp(), 100);
         engine::Destroy(&executor.gameObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(BehaviorModulesTest, ABoomerangFliesOutTurnsAndEndsBackAtItsOwner) {
+    struct Case {
+        const char* what;
+        BoomerangReturnType returnType;
+        float returnDelay;
+        bool pierce;
+        int nearHits;  // the victim on its path, out and back
+        int farHits;   // the one further out
+        float farthest;
+    };
+    for (const Case& c : {
+             Case{"turns at its first hit", BoomerangReturnType::Hit, 0, false, 1, 0, 3.3f},
+             Case{"turns after its time, piercing both ways", BoomerangReturnType::Time, 1, true, 2,
+                  2, 6.9f},
+             Case{"a non-piercing one turns at its first hit anyway", BoomerangReturnType::Time, 1,
+                  false, 1, 0, 3.3f},
+         }) {
+        Fighter nearVictim = MakeFighter("near", 4, 1, Faction::Enemy);
+        Fighter farVictim = MakeFighter("far", 6, 1, Faction::Enemy);
+        auto flight = std::make_shared<BoomerangBehaviorModule>();
+        flight->boomerangReturnType = c.returnType;
+        flight->returnDelayTime = c.returnDelay;
+        flight->isPierce = c.pierce;
+        flight->speed = 6;
+        ModuleExecutor& executor = Fire(Moving("Boomerang", flight, 0, 0), AtPosition({2, 1, 0}));
+        float farthest = 0;
+        for (int frame = 0; frame < 400 && Alive(); ++frame) {
+            RunFrames(1);
+            if (Alive()) farthest = std::max(farthest, executor.transform().position().x);
+        }
+        EXPECT_FALSE(Alive()) << c.what << ": caught";
+        ASSERT_EQ(ends.size(), 1u) << c.what;
+        EXPECT_EQ(ends[0].context.effectPosition, Vec3(1, 1, 0)) << c.what << ": at the owner";
+        EXPECT_EQ((100 - nearVictim.health->CurrentHp()) / 10, c.nearHits) << c.what;
+        EXPECT_EQ((100 - farVictim.health->CurrentHp()) / 10, c.farHits) << c.what;
+        EXPECT_NEAR(farthest, c.farthest, 0.25f) << c.what;
+        ends.clear();
+        for (Fighter* f : {&nearVictim, &farVictim}) {
+            f->body->GridClear();
+            engine::Destroy(f->object);
+        }
         RunFrames(1);
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/attacks/attack_data.h"
+#include "combat/attacks/attack_system.h"
 #include "combat/character/animation_flag_receiver.h"
 #include "combat/character/character.h"
 #include "combat/character/character_attacks.h"
@@ -192,6 +193,9 @@ class CharacterTest : public ::testing::Test {
     TestConditionOwner conditionOwner;
     int statSource = 0;
     std::shared_ptr<const engine::AnimatorController> controller = LoadTestController();
+    // Characters spawned while set carry the game's attack system instead of the recording
+    // one (Attacks() then has nothing to give).
+    bool realAttackSystem = false;
     AttackData swing = [] {
         AttackData data;
         data.name = "Swing";
@@ -239,7 +243,10 @@ class CharacterTest : public ::testing::Test {
             root.AddComponent<HealthSystem>().faction = faction;
             root.AddComponent<ConditionHandler>();
             root.AddComponent<CharacterMove>();
-            root.AddComponent<FakeAttacks>();
+            if (realAttackSystem)
+                root.AddComponent<AttackSystem>();
+            else
+                root.AddComponent<FakeAttacks>();
             root.AddComponent<engine::BoxCollider2D>();
             root.AddComponent<FakeSounds>();
             root.AddComponent<C>();
