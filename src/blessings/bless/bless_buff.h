@@ -11,6 +11,8 @@ class BlessInstance;
 class ConditionData;
 class IActiveBuffEffect;
 class Player;
+class PrefabLibrary;
+class RecordReader;
 
 using ConditionList = std::vector<std::shared_ptr<const ConditionData>>;
 
@@ -25,6 +27,13 @@ class BlessBuff {
     // The kind's name in the content ("HolyWaterBuff").
     std::string kind;
     ConditionList possibleConditions;
+
+    // Reads the kind's own keys of its buff record (an attack, a condition); the base has
+    // none. Problems are reported under the record.
+    virtual void ReadFields(RecordReader& record, const PrefabLibrary& prefabs) {
+        (void)record;
+        (void)prefabs;
+    }
 
     virtual void Initialized(Player&, BlessInstance&) const {}
     // What the blessing does for `player` at the copy's current grades; null for stat-only

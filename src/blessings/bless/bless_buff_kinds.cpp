@@ -4,6 +4,8 @@
 
 #include "blessings/bless/stat_only_buff.h"
 #include "blessings/effects/effect_buffs.h"
+#include "blessings/effects/input_buffs.h"
+#include "blessings/effects/reaction_effects.h"
 #include "combat/conditions/condition_data.h"
 #include "core/data/record_reader.h"
 #include "engine/util/text.h"
@@ -36,14 +38,20 @@ std::function<std::shared_ptr<BlessBuff>()> Creates() {
     return [] { return std::make_shared<EffectBuff<E>>(); };
 }
 
+// Kinds with a buff class of their own: it reads its own keys and hands its effect an input.
+template <class B>
+std::function<std::shared_ptr<BlessBuff>()> Own() {
+    return [] { return std::make_shared<B>(); };
+}
+
 std::vector<BlessBuffKind> BuildKinds() {
     using V = StatOnlyBuff::Variant;
     std::vector<BlessBuffKind> kinds = {
         {"BlindersBuff", Creates<ActiveBlindersEffect>(), Tags{P, S}},
-        {"BloodPackBuff", Later(), Tags{C}},
+        {"BloodPackBuff", Creates<ActiveBloodPackEffect>(), Tags{C}},
         {"BlueNovaBuff", Later(), Tags{P, C}},
         {"BoomerangBuff", Later(), Tags{P, C}},
-        {"BoundHeartBuff", Later(), Tags{P, S}},
+        {"BoundHeartBuff", Own<BoundHeartBuff>(), Tags{P, S}},
         {"BrokenHourglassBuff", Creates<ActiveBrokenHourglassEffect>(), Tags{P, T}},
         {"BuckshotBuff", Creates<ActiveBuckShotEffect>(), Tags{}},
         {"ContinuousChargingBuff", Creates<ActiveContinuousChargingEffect>(), Tags{T}},
@@ -58,26 +66,26 @@ std::vector<BlessBuffKind> BuildKinds() {
         {"HandAxeBuff", Later(), Tags{P}},
         {"HolyWaterBuff", Creates<ActiveHolyWaterEffect>(), Tags{P}},
         {"HuntersInstinctBuff", Creates<ActiveHuntersInstinctEffect>(), Tags{S}},
-        {"IgnitionBuff", Later(), Tags{C}},
+        {"IgnitionBuff", Own<IgnitionBuff>(), Tags{C}},
         {"JavelinBuff", Later(), Tags{P, C}},
-        {"JokerBuff", Later(), Tags{}},
+        {"JokerBuff", Creates<ActiveJokerEffect>(), Tags{}},
         {"LaserBuff", Later(), Tags{P, T, S}},
         {"LimitBreakBuff", Creates<ActiveLimitBreakEffect>(), Tags{T, C}},
         {"LongSwordBuff", StatOnly(V::Logged), Tags{}},
         {"NovaBuff", Later(), Tags{P, C}},
         {"PhantomSwordBuff", Later(), Tags{P, C}},
         {"RedHeartBuff", StatOnly(V::Logged), Tags{}},
-        {"ShamanCharmBuff", Later(), Tags{}},
+        {"ShamanCharmBuff", Own<ShamanCharmBuff>(), Tags{}},
         {"ShieldBuff", StatOnly(V::Logged), Tags{}},
         {"SlimeNeutralizerBuff", Creates<ActiveSlimeNeutralizerEffect>(), Tags{}},
         {"SpeedShoesBuff", StatOnly(V::Logged), Tags{}},
         {"SpoonBuff", Creates<ActiveSpoonEffect>(), Tags{P}},
-        {"StarDustBuff", Later(), Tags{T}},
+        {"StarDustBuff", Own<StarDustBuff>(), Tags{T}},
         {"TheLastLeafBuff", Creates<ActiveTheLastLeafEffect>(), Tags{P}},
         {"ThickMeatBuff", StatOnly(V::Logged), Tags{}},
         {"ThumbsUpBuff", Creates<ActiveTumbsUpEffect>(), Tags{}},
         {"ThunderboltBuff", Later(), Tags{P, T}},
-        {"VampiricFangsBuff", Later(), Tags{S}},
+        {"VampiricFangsBuff", Creates<ActiveVampiricFangsEffect>(), Tags{S}},
     };
     return kinds;
 }
@@ -128,6 +136,7 @@ std::shared_ptr<const BlessBuff> ReadBlessBuff(const engine::Json& json, RecordR
             buff->possibleConditions.push_back(std::move(data));
         }
     }
+    buff->ReadFields(record, prefabs);
     for (BlessTag tag : kind->tagsRead) {
         bool listed =
             std::any_of(buff->possibleConditions.begin(), buff->possibleConditions.end(),

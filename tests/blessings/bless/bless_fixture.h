@@ -58,7 +58,9 @@ inline std::shared_ptr<Bless> MakeBless(int id, std::string_view kind,
 // manager, and an item database the restores look blessings up in.
 class BlessTest : public player_testing::PlayerTest {
   protected:
-    BlessTest() {
+    // `realAttacks`: the player gets the real attack system, so effects hear its hit events.
+    explicit BlessTest(bool realAttacks = false) {
+        realAttackSystem = realAttacks;
         save.InitializeFromLocal();
         save.Meta()->runInProgress = true;
         data.ItemDB = std::make_shared<ItemDatabase>();

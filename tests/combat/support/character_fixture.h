@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/attacks/attack_data.h"
+#include "combat/attacks/attack_system.h"
 #include "combat/character/animation_flag_receiver.h"
 #include "combat/character/character.h"
 #include "combat/character/character_attacks.h"
@@ -189,6 +190,8 @@ class CharacterTest : public ::testing::Test {
     EventManager& events = runtime.CreateGameObject("EventManager").AddComponent<EventManager>();
     GridRepository* store = &runtime.CreateGameObject("grid store").AddComponent<GridRepository>();
     CellLog cellLog;
+    // Characters spawned while set get the real attack system instead of FakeAttacks.
+    bool realAttackSystem = false;
     TestConditionOwner conditionOwner;
     int statSource = 0;
     std::shared_ptr<const engine::AnimatorController> controller = LoadTestController();
@@ -239,7 +242,10 @@ class CharacterTest : public ::testing::Test {
             root.AddComponent<HealthSystem>().faction = faction;
             root.AddComponent<ConditionHandler>();
             root.AddComponent<CharacterMove>();
-            root.AddComponent<FakeAttacks>();
+            if (realAttackSystem)
+                root.AddComponent<AttackSystem>().faction = faction;
+            else
+                root.AddComponent<FakeAttacks>();
             root.AddComponent<engine::BoxCollider2D>();
             root.AddComponent<FakeSounds>();
             root.AddComponent<C>();
