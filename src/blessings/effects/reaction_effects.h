@@ -34,6 +34,7 @@ class ActiveShamanCharmEffect : public BlessEffect {
                             std::shared_ptr<BlessInstance> instance, const AttackData* attackData);
     bool PreventDeath(DamageInfo damageInfo);
     bool hasCharge() const { return hasCharge_; }
+    const AttackData* attackData() const { return attackData_; }
 
   private:
     const AttackData* attackData_ = nullptr;  // held only
