@@ -206,6 +206,27 @@ TEST_F(ReactionEffectsTest, IgnitionFiresOnNormalHitsAtTheTimeGrade) {
     events.OnBlessingEffectActivated.Remove(id);
 }
 
+TEST_F(ReactionEffectsTest, IgnitionRollsOncePerNormalHitWhateverTheRebuildsAndNotAfterItsCleanUp) {
+    auto buff = std::make_shared<IgnitionBuff>();
+    buff->kind = "IgnitionBuff";
+    buff->conditionData = std::make_shared<ConditionData>();
+    buff->possibleConditions = {Values(BlessTag::Chance, {0})};
+    auto asset = MakeBless(603, "IgnitionBuff", {});
+    asset->buffEffect = buff;
+    Hold<ActiveIgnitionEffect>(asset, BlessTag::Chance);
+    for (int i = 0; i < 3; ++i)
+        holder->ReapplyAllBuffs();
+    RunFrames(1);
+    Character& enemy = SpawnEnemy(3, 1);
+    auto source = engine::ScriptedRandomSource::FromValues({0.5f, 0.5f, 0.5f});
+    engine::ScopedRandomSource scope(source);
+    PlayerAttackSystem().onNormalAttackHit.Invoke(*enemy.healthSystem(), DamageInfo{});
+    EXPECT_EQ(source.Draws(), 1u);
+    holder->ClearAllArtifacts(false);
+    PlayerAttackSystem().onNormalAttackHit.Invoke(*enemy.healthSystem(), DamageInfo{});
+    EXPECT_EQ(source.Draws(), 1u) << "no roll once cleaned up";
+}
+
 TEST_F(ReactionEffectsTest, JokerTurnsToOblivionOnItsOwnCleanseOnly) {
     Hold<ActiveJokerEffect>(MakeBless(604, "JokerBuff", {Values(BlessTag::Joker, {1})}),
                             BlessTag::Joker);
@@ -226,8 +247,8 @@ TEST_F(ReactionEffectsTest, JokerTurnsToOblivionOnItsOwnCleanseOnly) {
     events.OnBoardUpdated.Remove(id);
 }
 
-// Star dust with a room of its own as the game's current room, the star item (3007) in the
-// item database and the pools that drop it.
+// Star dust with two rooms on the map (the first owns row 0, the second row 1, where the player
+// stands on (1, 1)), the star item (3007) in the item database and the pools that drop it.
 class StarDustTest : public ReactionEffectsTest {
   protected:
     StarDustTest() {
@@ -238,18 +259,17 @@ class StarDustTest : public ReactionEffectsTest {
         star->worldPrefab = &itemRecipe;
         data.ItemDB->categorizedItems[0]->items.push_back(star);
         data.ItemDB->Initialize();
-        game.SetCurrentRoom(&room);
+        for (int x = 0; x < 5; ++x) {
+            first.RegisterGridTile(At(x, 0)->gridTile());
+            second.RegisterGridTile(At(x, 1)->gridTile());
+        }
     }
 
-    // The room controller of `data`, its cells those of the map.
-    void Enter(Room& entered) {
+    // The game flow's entry into `room`, whose record is `entered`.
+    void Enter(RoomController& room, Room& entered) {
         room.roomData = &entered;
+        game.SetCurrentRoom(&room);
         events.OnRoomEnter.Invoke(&entered);
-    }
-    void RegisterTiles() {
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 5; ++x)
-                if (GridTile* tile = At(x, y)->gridTile()) room.RegisterGridTile(tile);
     }
     // The dropped items on the map's cells.
     std::vector<ItemEntity*> Stars() {
@@ -259,6 +279,10 @@ class StarDustTest : public ReactionEffectsTest {
                 for (GridCover* cover : At(x, y)->gridCovers())
                     if (auto* item = dynamic_cast<ItemEntity*>(cover)) out.push_back(item);
         return out;
+    }
+    ActiveStarDustEffect* HoldStarDust() {
+        return Hold<ActiveStarDustEffect>(
+            MakeBless(605, "StarDustBuff", {Values(BlessTag::Time, {3.5f})}), BlessTag::Time);
     }
 
     engine::ObjectTemplate itemRecipe{
@@ -270,20 +294,18 @@ class StarDustTest : public ReactionEffectsTest {
     std::shared_ptr<StarDustItem> star;
     GameManager& game = runtime.CreateGameObject("GameManager").AddComponent<GameManager>();
     ObjectPoolManager& pools = runtime.CreateGameObject("Pools").AddComponent<ObjectPoolManager>();
-    RoomController& room = runtime.CreateGameObject("Room").AddComponent<RoomController>();
+    RoomController& first = runtime.CreateGameObject("First").AddComponent<RoomController>();
+    RoomController& second = runtime.CreateGameObject("Second").AddComponent<RoomController>();
     Room firstRoom{{0, 0}, RoomType::CombatNoSecret, 20, 0, 0};
     Room secondRoom{{0, 0}, RoomType::CombatNoSecret, 20, 0, 0};
 };
 
 TEST_F(StarDustTest, ASecondEntryMovesTheStarToTheLastRoomWithTheBlessingsDuration) {
-    auto* effect = Hold<ActiveStarDustEffect>(
-        MakeBless(605, "StarDustBuff", {Values(BlessTag::Time, {3.5f})}), BlessTag::Time);
-    ASSERT_NE(effect, nullptr);
-    RegisterTiles();
+    ASSERT_NE(HoldStarDust(), nullptr);
     const double start = Now();
-    Enter(firstRoom);
+    Enter(first, firstRoom);
     RunUntil(start + 2);
-    Enter(secondRoom);
+    Enter(second, secondRoom);
     RunUntil(start + 6.5);
     EXPECT_TRUE(Stars().empty()) << "the first entry's star is cancelled";
     RunUntil(start + 7.1);
@@ -292,7 +314,11 @@ TEST_F(StarDustTest, ASecondEntryMovesTheStarToTheLastRoomWithTheBlessingsDurati
     ItemEntity& landed = *stars[0];
     EXPECT_EQ(landed.itemData(), star.get());
     EXPECT_EQ(landed.carriedDuration(), 3.5f);
-    EXPECT_NE(landed.thisGrid(), At(1, 1)) << "not the player's cell";
+    ASSERT_NE(landed.thisGrid(), nullptr);
+    EXPECT_EQ(landed.thisGrid()->y(), 1) << "a cell of the room entered last";
+    EXPECT_NE(landed.thisGrid()->x(), 1) << "not the player's cell";
+    EXPECT_EQ(second.spawnedItemCount(), 1u);
+    EXPECT_EQ(first.spawnedItemCount(), 0u);
     EXPECT_EQ(star->invincibilityDuration, 2) << "the shared item keeps its own";
 
     // Picked up by the player: the blessing's duration.
@@ -303,6 +329,42 @@ TEST_F(StarDustTest, ASecondEntryMovesTheStarToTheLastRoomWithTheBlessingsDurati
     EXPECT_TRUE(Health().IsImmortal());
     RunUntil(Now() + 0.4);
     EXPECT_FALSE(Health().IsImmortal());
+}
+
+TEST_F(StarDustTest, APendingStarOutlivesARebuildButNotALeftRoom) {
+    ASSERT_NE(HoldStarDust(), nullptr);
+    const double start = Now();
+    Enter(second, secondRoom);
+    holder->ReapplyAllBuffs();  // the new effect waits for the next entry
+    RunUntil(start + 5.1);
+    EXPECT_EQ(Stars().size(), 1u) << "the star due in this room still lands";
+
+    // Gone from the room before the star is due (no entry event, as a side trip): nothing.
+    Enter(second, secondRoom);
+    RunUntil(Now() + 1);
+    game.SetCurrentRoom(&first);
+    RunUntil(Now() + 4.5);
+    EXPECT_EQ(second.spawnedItemCount(), 1u);
+    EXPECT_EQ(first.spawnedItemCount(), 0u);
+}
+
+TEST_F(StarDustTest, AMissingItemIsLoggedAndARoomWithoutAFreeCellGetsNoStar) {
+    auto* effect = HoldStarDust();
+    ASSERT_NE(effect, nullptr);
+    // Every cell of the first room taken.
+    for (int x = 0; x < 5; ++x)
+        SpawnEnemy(x, 0);
+    Enter(first, firstRoom);
+    RunUntil(Now() + 5.2);
+    EXPECT_TRUE(Stars().empty());
+
+    std::erase_if(data.ItemDB->categorizedItems[0]->items,
+                  [](const auto& item) { return item->itemID == StarDustBuff::kStarDustItemID; });
+    data.ItemDB->Initialize();
+    Enter(second, secondRoom);
+    RunUntil(Now() + 5.2);
+    EXPECT_TRUE(Stars().empty());
+    EXPECT_TRUE(log.Contains("[별똥별] ItemDatabase에 ID가 3007인 아이템이 없습니다!"));
 }
 
 TEST_F(StarDustTest, AReusedStarGrantsTheItemsOwnDuration) {
