@@ -228,8 +228,17 @@ TEST_F(ReactionEffectsTest, IgnitionRollsOncePerNormalHitWhateverTheRebuildsAndN
 }
 
 TEST_F(ReactionEffectsTest, JokerTurnsToOblivionOnItsOwnCleanseOnly) {
+    // Three Power blessings share the joker's row; the joker's own tag completes nothing.
+    std::vector<std::shared_ptr<BlessInstance>> row;
+    for (int slot = 1; slot < 4; ++slot) {
+        auto axe = Register(
+            MakeBless(610 + slot, "DoubleAxeBuff", {Values(BlessTag::Power, {0.1f, 0.2f})}));
+        row.push_back(Copy(axe, BlessTag::Power));
+        Confirm(row.back(), slot);
+    }
     Hold<ActiveJokerEffect>(MakeBless(604, "JokerBuff", {Values(BlessTag::Joker, {1})}),
                             BlessTag::Joker);
+    EXPECT_TRUE(bingo.completedLines.empty());
     Player& stranger = Spawn<Player>(3, 1, character_testing::TestData(), Faction::Player);
     events.OnCursedSlotCleansed.Invoke(stranger, 0);
     EXPECT_EQ(copy->ActiveTags(), std::set<BlessTag>{BlessTag::Joker});
@@ -238,6 +247,9 @@ TEST_F(ReactionEffectsTest, JokerTurnsToOblivionOnItsOwnCleanseOnly) {
     EXPECT_EQ(copy->ActiveTags(), std::set<BlessTag>{BlessTag::Oblivion});
     EXPECT_TRUE(log.Contains("[조커] 효과 발동! 태그를 'Oblivion'으로 변경합니다."));
     ASSERT_NE(Live<ActiveJokerEffect>(), nullptr) << "the board update made a new joker";
+    EXPECT_EQ(bingo.completedLines.size(), 1u) << "as Oblivion it completes the row";
+    for (const auto& member : row)
+        EXPECT_EQ(member->GetGradeForTag(BlessTag::Power), 1);
 
     // The new joker reacts to the next cleanse: it applies the board again.
     int boardUpdates = 0;
