@@ -14,6 +14,7 @@
 #include "core/data/loot_table.h"
 #include "core/data/loot_table_database.h"
 #include "core/data/prefab_library.h"
+#include "core/game_scene.h"
 #include "engine/util/random.h"
 #include "game/game_components.h"
 
@@ -42,7 +43,7 @@ int PrintLootDraws(const std::filesystem::path& contentRoot, const std::string& 
     // The items name their world templates, so the templates are read as a run reads them.
     PrefabLibrary prefabs;
     RegisterGameComponents(prefabs.factory());
-    DataLoadReport report = prefabs.LoadFolder(contentRoot, "core/templates");
+    DataLoadReport report = LoadGameTemplates(prefabs, contentRoot);
     CoreDataLoader loader(prefabs);
     loader.RegisterItemKinds(ItemKindTable::Shared());
     // Every items file, as a run reads them: altars' tables draw the blessings' items.

@@ -16,6 +16,7 @@
 #include "combat/exits/exit_hooks.h"
 #include "core/data/data_manager.h"
 #include "core/data/prefab_library.h"
+#include "core/game_scene.h"
 #include "core/pool/object_pool_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -48,7 +49,7 @@ static void BM_BuildWholeStage(benchmark::State& state) {
     PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
     RegisterGameComponents(prefabs.factory());
     InstallExitCharacterHooks();
-    prefabs.LoadFolder(TESSERA_BENCH_DATA_DIR, "core/templates");
+    LoadGameTemplates(prefabs, TESSERA_BENCH_DATA_DIR);
 
     auto& managers = runtime.CreateGameObject("managers");
     DataManager& data = managers.AddComponent<DataManager>();

@@ -25,6 +25,7 @@ struct NodePlan {
     std::string name;
     bool active = true;
     int layer = 0;
+    std::string tag;
     Vec3 localPosition;
     std::vector<std::pair<ComponentFactory::Add, Json>> components;
     std::vector<NodePlan> children;
@@ -56,6 +57,10 @@ Result<NodePlan> Plan(const Json& node, const ComponentFactory& factory, std::st
         if (!l->is_number_integer() || l->get<int>() < 0 || l->get<int>() > 31)
             return Error(At(source, Join(path, "layer"), "expected a whole number from 0 to 31"));
         plan.layer = l->get<int>();
+    }
+    if (auto t = node.find("tag"); t != node.end()) {
+        if (!t->is_string()) return Error(At(source, Join(path, "tag"), "expected a string"));
+        plan.tag = t->get<std::string>();
     }
     if (auto p = node.find("position"); p != node.end()) {
         if (isRoot)
@@ -110,6 +115,7 @@ Result<NodePlan> Plan(const Json& node, const ComponentFactory& factory, std::st
 
 void BuildNode(const NodePlan& plan, GameObject& object, const std::string& source) {
     object.SetLayer(plan.layer);
+    if (!plan.tag.empty()) object.SetTag(plan.tag);
     for (const auto& [add, fields] : plan.components) {
         JsonReadReport report;
         add(object, fields, report);

@@ -4,6 +4,7 @@
 #include "blessings/bless/bless.h"
 #include "blessings/bless/bless_manager.h"
 #include "blessings/bless/player_blesses.h"
+#include "blessings/effects/bound_heart_controller.h"
 #include "blessings/item_manager.h"
 #include "blessings/items/consumable_item.h"
 #include "blessings/items/currency_item.h"
@@ -24,5 +25,6 @@ void RegisterBlessingsComponents(engine::ComponentFactory& factory) {
     factory.Register<PlayerBlesses>("PlayerBlesses");
     factory.Register<BingoManager>("BingoManager");
     factory.Register<BlessManager>("BlessManager");
+    factory.Register<BoundHeartController>("BoundHeartController");
     RegisterBlessingsItemKinds(ItemKindTable::Shared());
 }

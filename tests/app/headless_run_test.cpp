@@ -331,6 +331,34 @@ TEST(HeadlessRunTest, BlessingsCompletingARowShowTheirGradesAndStats) {
         EXPECT_EQ(bless["grades"]["Power"], 1);
 }
 
+// The fangs' counter in the summary is the count of their last kill line (0 after a heal), and
+// they heal once per full threshold of kill lines.
+TEST(HeadlessRunTest, TheVampiricFangsCounterMatchesTheirKillLines) {
+    ProgramRun run = Headless(1, {"--autoplay", "--seconds", "120", "--blessings", "1039:Scale@0"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string kill = "[흡혈 송곳니] 킬 카운트: ";
+    const std::string heal = "[흡혈 송곳니] 조건 달성!";
+    int kills = 0, heals = 0, last = 0, threshold = 0;
+    std::istringstream lines(run.out + run.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (size_t at = line.find(kill); at != std::string::npos) {
+            ++kills;
+            std::istringstream numbers(line.substr(at + kill.size()));
+            char slash = 0;
+            numbers >> last >> slash >> threshold;
+        } else if (line.find(heal) != std::string::npos) {
+            ++heals;
+            last = 0;
+        }
+    }
+    ASSERT_GT(kills, 0) << "the autoplay kills something in two minutes";
+    ASSERT_GT(threshold, 0);
+    EXPECT_EQ(heals, kills / threshold);
+    ASSERT_TRUE(run.summary.is_object());
+    ASSERT_EQ(run.summary["blessings"].size(), 1u);
+    EXPECT_EQ(run.summary["blessings"][0]["customStateValue"].get<double>(), last);
+}
+
 TEST(HeadlessRunTest, AMalformedBlessingListIsRefusedWithItsEntry) {
     struct Case {
         const char* list;

@@ -36,6 +36,7 @@ class ShippedItemsTest : public ::testing::Test {
               "Enemy_Frog", "Enemy_Slime", "Enemy_MiniSlime", "Enemy_Wizard", "Enemy_KingSlime"})
             prefabs.Add(engine::ObjectTemplate(name, [](engine::GameObject&) {}));
         DataLoadReport templates = prefabs.LoadFolder(TESSERA_DATA_DIR, "core/templates");
+        templates.Append(prefabs.LoadFolder(TESSERA_DATA_DIR, "blessings/templates"));
         for (const auto& line : templates.errors)
             ADD_FAILURE() << line;
     }

@@ -6,6 +6,7 @@
 #include "core/data/item_kind_table.h"
 #include "core/data/record_reader.h"
 #include "engine/core/component.h"
+#include "engine/core/object_template.h"
 #include "engine/core/template_library.h"
 
 namespace engine::testing {
@@ -33,8 +34,18 @@ inline void RegisterStandInItemKinds() {
 // components that do nothing, for tests of the layers below it that build them.
 inline void RegisterStandInBlessingsComponents(ComponentFactory& factory) {
     struct StandIn : Component {};
-    for (const char* type : {"PlayerBlesses", "BlessManager", "BingoManager"})
+    for (const char* type :
+         {"PlayerBlesses", "BlessManager", "BingoManager", "BoundHeartController"})
         if (!factory.Find(type)) factory.Register<StandIn>(type);
+}
+
+// The templates of the blessings layer that the shipped core databases name (the bound heart
+// of the Bless effects), as empty templates, for tests of the layers below it that load those
+// databases.
+template <class Library>
+void AddStandInBlessingTemplates(Library& prefabs) {
+    for (const char* name : {"Bless_BoundHeart"})
+        if (!prefabs.Find(name)) prefabs.Add(ObjectTemplate(name, [](GameObject&) {}));
 }
 
 }  // namespace engine::testing

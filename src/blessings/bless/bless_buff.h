@@ -12,6 +12,8 @@ class BlessInstance;
 class ConditionData;
 class IActiveBuffEffect;
 class Player;
+class PrefabLibrary;
+class RecordReader;
 
 using ConditionList = std::vector<std::shared_ptr<const ConditionData>>;
 
@@ -39,6 +41,13 @@ class BlessBuff {
     const AttackData* Attack() const;
     // One entry per grade; empty entries stay null.
     std::vector<const AttackData*> AttacksByGrade() const;
+
+    // Reads the kind's own keys of its buff record (an attack, a condition); the base has
+    // none. Problems are reported under the record.
+    virtual void ReadFields(RecordReader& record, const PrefabLibrary& prefabs) {
+        (void)record;
+        (void)prefabs;
+    }
 
     virtual void Initialized(Player&, BlessInstance&) const {}
     // What the blessing does for `player` at the copy's current grades; null for stat-only

@@ -5,6 +5,8 @@
 #include "blessings/bless/stat_only_buff.h"
 #include "blessings/effects/effect_buffs.h"
 #include "combat/attacks/attack_library.h"
+#include "blessings/effects/input_buffs.h"
+#include "blessings/effects/reaction_effects.h"
 #include "combat/conditions/condition_data.h"
 #include "core/data/record_reader.h"
 #include "engine/util/text.h"
@@ -29,24 +31,25 @@ std::function<std::shared_ptr<BlessBuff>()> StatOnly(StatOnlyBuff::Variant varia
     };
 }
 
-// Kinds whose live effect comes later: they load, roll their tags and enter nothing yet.
-std::function<std::shared_ptr<BlessBuff>()> Later() {
-    return [] { return std::make_shared<BlessBuff>(); };
-}
-
 template <class E>
 std::function<std::shared_ptr<BlessBuff>()> Creates() {
     return [] { return std::make_shared<EffectBuff<E>>(); };
+}
+
+// Kinds with a buff class of their own: it reads its own keys and hands its effect an input.
+template <class B>
+std::function<std::shared_ptr<BlessBuff>()> Own() {
+    return [] { return std::make_shared<B>(); };
 }
 
 std::vector<BlessBuffKind> BuildKinds() {
     using V = StatOnlyBuff::Variant;
     std::vector<BlessBuffKind> kinds = {
         {"BlindersBuff", Creates<ActiveBlindersEffect>(), Tags{P, S}},
-        {"BloodPackBuff", Later(), Tags{C}},
+        {"BloodPackBuff", Creates<ActiveBloodPackEffect>(), Tags{C}},
         {"BlueNovaBuff", Creates<ActiveBlueNovaEffect>(), Tags{P, C}, ByGrade, "attacksByGrade"},
         {"BoomerangBuff", Creates<ActiveBoomerangEffect>(), Tags{P, C}, One, "attackData"},
-        {"BoundHeartBuff", Later(), Tags{P, S}},
+        {"BoundHeartBuff", Own<BoundHeartBuff>(), Tags{P, S}},
         {"BrokenHourglassBuff", Creates<ActiveBrokenHourglassEffect>(), Tags{P, T}},
         {"BuckshotBuff", Creates<ActiveBuckShotEffect>(), Tags{}, One, "attackData"},
         {"ContinuousChargingBuff", Creates<ActiveContinuousChargingEffect>(), Tags{T}},
@@ -62,28 +65,28 @@ std::vector<BlessBuffKind> BuildKinds() {
         {"HandAxeBuff", Creates<ActiveHandAxeEffect>(), Tags{P}, One, "attackData"},
         {"HolyWaterBuff", Creates<ActiveHolyWaterEffect>(), Tags{P}},
         {"HuntersInstinctBuff", Creates<ActiveHuntersInstinctEffect>(), Tags{S}},
-        {"IgnitionBuff", Later(), Tags{C}},
+        {"IgnitionBuff", Own<IgnitionBuff>(), Tags{C}},
         {"JavelinBuff", Creates<ActiveJavelinEffect>(), Tags{P, C}, ByGrade, "attacksByGrade"},
-        {"JokerBuff", Later(), Tags{}},
+        {"JokerBuff", Creates<ActiveJokerEffect>(), Tags{}},
         {"LaserBuff", Creates<ActiveLaserEffect>(), Tags{P, T, S}, One, "attackData"},
         {"LimitBreakBuff", Creates<ActiveLimitBreakEffect>(), Tags{T, C}},
         {"LongSwordBuff", StatOnly(V::Logged), Tags{}},
         {"NovaBuff", Creates<ActiveNovaEffect>(), Tags{P, C}, ByGrade, "novaAttacksByGrade"},
         {"PhantomSwordBuff", Creates<ActivePhantomSwordEffect>(), Tags{P, C}, One, "attackData"},
         {"RedHeartBuff", StatOnly(V::Logged), Tags{}},
-        {"ShamanCharmBuff", Later(), Tags{}},
+        {"ShamanCharmBuff", Own<ShamanCharmBuff>(), Tags{}},
         {"ShieldBuff", StatOnly(V::Logged), Tags{}},
         {"SlimeNeutralizerBuff", Creates<ActiveSlimeNeutralizerEffect>(), Tags{}, One,
          "attackData"},
         {"SpeedShoesBuff", StatOnly(V::Logged), Tags{}},
         {"SpoonBuff", Creates<ActiveSpoonEffect>(), Tags{P}},
-        {"StarDustBuff", Later(), Tags{T}},
+        {"StarDustBuff", Own<StarDustBuff>(), Tags{T}},
         {"TheLastLeafBuff", Creates<ActiveTheLastLeafEffect>(), Tags{P}},
         {"ThickMeatBuff", StatOnly(V::Logged), Tags{}},
         {"ThumbsUpBuff", Creates<ActiveTumbsUpEffect>(), Tags{}},
         {"ThunderboltBuff", Creates<ActiveThunderboltEffect>(), Tags{P, T}, ByGrade,
          "attacksByGrade"},
-        {"VampiricFangsBuff", Later(), Tags{S}},
+        {"VampiricFangsBuff", Creates<ActiveVampiricFangsEffect>(), Tags{S}},
     };
     return kinds;
 }
@@ -187,6 +190,7 @@ std::shared_ptr<const BlessBuff> ReadBlessBuff(const engine::Json& json, RecordR
         }
     }
     ReadBuffAttacks(*kind, record, *buff);
+    buff->ReadFields(record, prefabs);
     for (BlessTag tag : kind->tagsRead) {
         bool listed =
             std::any_of(buff->possibleConditions.begin(), buff->possibleConditions.end(),

@@ -54,6 +54,16 @@ class BlessEffect : public virtual IActiveBuffEffect {
         }));
     }
 
+    // The same for a hook whose handlers answer (a veto, a replaced amount): once the effect
+    // is cleaned up its handler answers `idle(args...)` instead.
+    template <class R, class... Args, class F, class Idle>
+    void Answer(engine::Delegate<R(Args...)>& hook, F handler, Idle idle) {
+        subscriptions_.emplace_back(hook,
+                                    hook.Add([this, handler, idle](Args... args) mutable -> R {
+                                        return cleanedUp_ ? idle(args...) : handler(args...);
+                                    }));
+    }
+
     // The value of `tag` at the copy's grade for it: the first condition naming the tag, its
     // value at that grade; `value` keeps what it holds when there is none.
     void ReadValue(BlessTag tag, float& value) const;

@@ -1,8 +1,5 @@
 #include "blessings/items/consumable_item.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "combat/character/character.h"
 #include "combat/health/health_system.h"
 #include "combat/player/player.h"
@@ -30,13 +27,7 @@ void ConsumableItem::OnPickup(Character& character, engine::Vec3 itemPosition) c
         case ConsumableEffectType::IncreaseMaxHealth: {
             // The raise belongs to the run, not to this character object: the record keeps
             // it, and every spawned character takes it from there.
-            auto* player = dynamic_cast<Player*>(&character);
-            if (SaveLoadDataManager::PlayerRuntime* record =
-                    player ? player->runtimeRef() : nullptr) {
-                record->maxHpBonus = static_cast<int>(std::min<long long>(
-                    static_cast<long long>(record->maxHpBonus) + amount, INT_MAX));
-                player->ApplyRunMaxHpRaise();
-            }
+            if (auto* player = dynamic_cast<Player*>(&character)) player->AddRunMaxHpRaise(amount);
             if (health) health->Heal(amount);
             if (AttributeSystem* stats = character.attributeSystem()) stats->ForceRecalculate();
             break;

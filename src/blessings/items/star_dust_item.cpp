@@ -13,8 +13,18 @@ void StarDustItem::OnGenericPickup(Character& character) const {
     if (HealthSystem* health = character.healthSystem()) ApplyEffect(*health);
 }
 
-void StarDustItem::ApplyEffect(HealthSystem& target) const {
-    target.ApplyImmortal(invincibilityDuration);
+void StarDustItem::OnPickupLasting(Character& character, engine::Vec3 itemPosition,
+                                   float duration) const {
+    Item::OnPickup(character, itemPosition);
+    if (HealthSystem* health = character.healthSystem()) ApplyEffect(*health, duration);
+}
+
+void StarDustItem::OnGenericPickupLasting(Character& character, float duration) const {
+    if (HealthSystem* health = character.healthSystem()) ApplyEffect(*health, duration);
+}
+
+void StarDustItem::ApplyEffect(HealthSystem& target, float duration) {
+    target.ApplyImmortal(duration);
 }
 
 void StarDustItem::ReadFields(RecordReader& reader, const PrefabLibrary& prefabs) {

@@ -14,7 +14,12 @@ class StarDustItem : public Item {
     void OnPickup(Character& character, engine::Vec3 itemPosition) const override;
     // Without the pickup effect or icon.
     void OnGenericPickup(Character& character) const override;
-    void ApplyEffect(HealthSystem& target) const;
+    // A star a blessing dropped grants the blessing's duration, not this item's.
+    void OnPickupLasting(Character& character, engine::Vec3 itemPosition,
+                         float duration) const override;
+    void OnGenericPickupLasting(Character& character, float duration) const override;
+    void ApplyEffect(HealthSystem& target) const { ApplyEffect(target, invincibilityDuration); }
+    static void ApplyEffect(HealthSystem& target, float duration);
     void ReadFields(RecordReader& reader, const PrefabLibrary& prefabs) override;
     // The kind is collected by everyone, whatever the record says.
     void OnLoaded() override { pickupTarget = PickupTargetType::AllCharacters; }

@@ -1,6 +1,7 @@
 #include "combat/player/player.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "combat/attacks/attack_data.h"
@@ -168,6 +169,15 @@ void Player::ApplyRunMaxHpRaise() {
     else
         stats->RemoveAllModifiersFromSource(&runMaxHpRaise_);
     stats->ForceRecalculate();
+}
+
+bool Player::AddRunMaxHpRaise(int amount) {
+    SaveLoadDataManager::PlayerRuntime* record = runtimeRef();
+    if (!record) return false;
+    record->maxHpBonus = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(record->maxHpBonus) + amount, 0, INT_MAX));
+    ApplyRunMaxHpRaise();
+    return true;
 }
 
 void Player::SubscribeWriteBack() {

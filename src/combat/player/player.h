@@ -89,6 +89,10 @@ class Player : public Character, public ISpawnPointCharacter {
     // Puts the run's raises of maximum health (the live mirror's maxHpBonus) on this
     // character's stats under one source of its own, replacing what it put there before.
     void ApplyRunMaxHpRaise();
+    // Adds `amount` (saturating) to the run's raises of maximum health and applies them; a
+    // raise then survives respawns, stage resets, swaps and a continued run. Without the
+    // live mirror nothing is kept and false is returned.
+    bool AddRunMaxHpRaise(int amount);
     void NotifyEnergyChanged(int newEnergy);
     void UpdateRuntimeHealth(int newHp, int prevHp, int maxHp);
     void UpdateRuntimeShield(int newShield);

@@ -35,6 +35,14 @@ void Item::OnPickup(Character& character, engine::Vec3 itemPosition) const {
 
 void Item::OnGenericPickup(Character&) const {}
 
+void Item::OnPickupLasting(Character& character, engine::Vec3 itemPosition, float) const {
+    OnPickup(character, itemPosition);
+}
+
+void Item::OnGenericPickupLasting(Character& character, float) const {
+    OnGenericPickup(character);
+}
+
 void Item::CopyFrom(const Item& original) {
     itemID = original.itemID;
     itemCategory = original.itemCategory;

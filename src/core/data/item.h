@@ -45,6 +45,12 @@ class Item : public IPoolableData {
     virtual void OnPickup(Character& character, engine::Vec3 itemPosition) const;
     // A character other than the player collected it; nothing in the base.
     virtual void OnGenericPickup(Character& character) const;
+    // The same pickups of a dropped entity that carries a duration of its own (a star a
+    // blessing dropped): a kind that grants something for a while grants it for `duration`
+    // instead of its own; the base ignores the duration.
+    virtual void OnPickupLasting(Character& character, engine::Vec3 itemPosition,
+                                 float duration) const;
+    virtual void OnGenericPickupLasting(Character& character, float duration) const;
     // The currency a currency item stands for; nothing for other kinds.
     virtual std::optional<CurrencyType> CurrencyKind() const { return std::nullopt; }
     // Copies the id, category, icon and world template, nothing else.

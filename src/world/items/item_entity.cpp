@@ -52,6 +52,7 @@ engine::Transform& ItemEntity::spriteTransform() const {
 void ItemEntity::SetItemData(const Item& item, RoomController* spawnerRoom,
                              engine::Vec3 worldPosition) {
     item_ = &item;
+    carriedDuration_.reset();
     if (engine::SpriteRenderer* renderer = thisRenderer(); renderer && !item.itemIcon.empty())
         renderer->SetSprite(item.itemIcon);
     const engine::Vec3 position{worldPosition.x, worldPosition.y, transform().position().z};
@@ -144,8 +145,15 @@ void ItemEntity::BeCollected(Character& collector) {
     const engine::Vec3 position = transform().position();
     if (item)
         if (auto* sounds = Neighbour<ISoundManager>()) sounds->PlayItemPickupSound(*item, position);
+    const std::optional<float> carried = carriedDuration_;
+    carriedDuration_.reset();
     if (item) {
-        if (CharacterHooks::IsPlayer(collector))
+        const bool byPlayer = CharacterHooks::IsPlayer(collector);
+        if (carried && byPlayer)
+            item->OnPickupLasting(collector, position, *carried);
+        else if (carried)
+            item->OnGenericPickupLasting(collector, *carried);
+        else if (byPlayer)
             item->OnPickup(collector, position);
         else
             item->OnGenericPickup(collector);
@@ -231,6 +239,7 @@ engine::Routine ItemEntity::PopWait(float seconds) {
 void ItemEntity::OnDisable() {
     // Back in the pools: the cell and the room forget it, and no hop lands later.
     isCollectable_ = false;
+    carriedDuration_.reset();
     StopSpriteAnimations();
     pop_.Kill();
     if (parentRoom_) parentRoom_->UnregisterGridCover(this);

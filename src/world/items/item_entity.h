@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/routine.h"
@@ -62,6 +63,12 @@ class ItemEntity : public GridCover, public engine::TriggerListener2D {
                              engine::Vec3 worldPosition);
     void UpdateSortingOrder() override;
 
+    // A duration this drop grants instead of its item's own (StarDustItem's invincibility),
+    // so the shared item definition is never written. Cleared by SetItemData and by going
+    // back to the pools: a reused entity grants its item's own duration.
+    void CarryDuration(float seconds) { carriedDuration_ = seconds; }
+    std::optional<float> carriedDuration() const { return carriedDuration_; }
+
     // Applies the item to `collector` (the player gets its pickup, anyone else the generic
     // one), plays the pickup sound, leaves the cell and the room and goes back to the pools.
     // It stops being collectable first, so a second contact in the same frame does nothing.
@@ -99,6 +106,7 @@ class ItemEntity : public GridCover, public engine::TriggerListener2D {
     engine::Routine PopWait(float seconds);
 
     const Item* item_ = nullptr;
+    std::optional<float> carriedDuration_;
     RoomController* parentRoom_ = nullptr;
     int initialYPosition_ = 0;
     bool isCollectable_ = false;

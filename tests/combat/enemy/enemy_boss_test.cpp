@@ -183,6 +183,7 @@ class ScriptedBossFightTest : public EnemyTest {
         RegisterWorldComponents(prefabs.factory());
         engine::testing::RegisterStandInItemKinds();
         prefabs.LoadFolder(TESSERA_DATA_DIR, "core/templates");
+        engine::testing::AddStandInBlessingTemplates(prefabs);
         const DataLoadReport& content =
             CombatContent::Current().EnsureLoaded(TESSERA_DATA_DIR, prefabs);
         EXPECT_TRUE(content.errors.empty()) << content.errors.front();

@@ -31,6 +31,7 @@ class ShippedExitsTest : public enemy_testing::EnemyTest {
         RegisterWorldComponents(prefabs.factory());
         engine::testing::RegisterStandInItemKinds();
         prefabs.LoadFolder(TESSERA_DATA_DIR, "core/templates");
+        engine::testing::AddStandInBlessingTemplates(prefabs);
         const DataLoadReport& combat =
             CombatContent::Current().EnsureLoaded(TESSERA_DATA_DIR, prefabs);
         EXPECT_TRUE(combat.errors.empty()) << combat.errors.front();

@@ -244,7 +244,7 @@ class CharacterTest : public ::testing::Test {
             root.AddComponent<ConditionHandler>();
             root.AddComponent<CharacterMove>();
             if (realAttackSystem)
-                root.AddComponent<AttackSystem>();
+                root.AddComponent<AttackSystem>().faction = faction;
             else
                 root.AddComponent<FakeAttacks>();
             root.AddComponent<engine::BoxCollider2D>();

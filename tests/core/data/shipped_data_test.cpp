@@ -35,6 +35,7 @@ class ShippedCoreDataTest : public ::testing::Test {
             prefabs.factory().Register(component, [](engine::GameObject&, const engine::Json&,
                                                      engine::JsonReadReport&) {});
         engine::testing::RegisterStandInItemKinds();
+        engine::testing::AddStandInBlessingTemplates(prefabs);
     }
 
     engine::NullPlatform platform;

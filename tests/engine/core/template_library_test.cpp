@@ -27,9 +27,9 @@ class TemplateLibraryTest : public ::testing::Test {
 
 TEST_F(TemplateLibraryTest, BuildsObjectsWithFieldsAndChildren) {
     Json doc = Json::parse(R"({
-        "name": "Torch", "layer": 3,
+        "name": "Torch", "layer": 3, "tag": "Light",
         "components": [ { "type": "Flicker", "speed": 2.5 } ],
-        "children": [ { "name": "Sprite", "position": [0, 0.5], "active": false,
+        "children": [ { "name": "Sprite", "position": [0, 0.5], "active": false, "tag": "Glow",
                         "components": [ { "type": "Tag" } ] } ]
     })");
     auto tpl = TemplateFromJson(doc, factory, "torch.json");
@@ -38,11 +38,13 @@ TEST_F(TemplateLibraryTest, BuildsObjectsWithFieldsAndChildren) {
     ASSERT_NE(made.GetComponent<Flicker>(), nullptr);
     EXPECT_FLOAT_EQ(made.GetComponent<Flicker>()->speed, 2.5f);
     EXPECT_EQ(made.layer(), 3);
+    EXPECT_TRUE(made.CompareTag("Light"));
     Transform* sprite = made.transform().Find("Sprite");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->position(), (Vec3{4, 2.5f, 0}));
     EXPECT_FALSE(sprite->gameObject().activeSelf());
     EXPECT_NE(sprite->gameObject().GetComponent<Tag>(), nullptr);
+    EXPECT_EQ(sprite->gameObject().tag(), "Glow");
 }
 
 TEST_F(TemplateLibraryTest, ErrorsNameTheSourceAndThePath) {
@@ -59,6 +61,7 @@ TEST_F(TemplateLibraryTest, ErrorsNameTheSourceAndThePath) {
         {R"({"name": "X", "position": [1, 2]})",
          "t.json: position: the root is placed where it is instantiated; only children have one"},
         {R"({"name": "X", "layer": 40})", "t.json: layer: expected a whole number from 0 to 31"},
+        {R"({"name": "X", "tag": 7})", "t.json: tag: expected a string"},
     };
     for (const Case& c : cases) {
         auto tpl = TemplateFromJson(Json::parse(c.json), factory, "t.json");
