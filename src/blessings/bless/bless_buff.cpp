@@ -22,8 +22,7 @@ namespace {
 
 const AttackData* FindAttack(const std::string& name) {
     if (name.empty()) return nullptr;
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    AttackLibrary* library = runtime ? runtime->TryService<AttackLibrary>() : nullptr;
+    const AttackLibrary* library = AttackLibrary::Loaded();
     return library ? library->Find(name) : nullptr;
 }
 

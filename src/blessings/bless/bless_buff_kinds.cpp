@@ -4,9 +4,9 @@
 
 #include "blessings/bless/stat_only_buff.h"
 #include "blessings/effects/effect_buffs.h"
-#include "combat/attacks/attack_library.h"
 #include "blessings/effects/input_buffs.h"
 #include "blessings/effects/reaction_effects.h"
+#include "combat/attacks/attack_library.h"
 #include "combat/conditions/condition_data.h"
 #include "core/data/record_reader.h"
 #include "engine/util/text.h"
@@ -49,7 +49,7 @@ std::vector<BlessBuffKind> BuildKinds() {
         {"BloodPackBuff", Creates<ActiveBloodPackEffect>(), Tags{C}},
         {"BlueNovaBuff", Creates<ActiveBlueNovaEffect>(), Tags{P, C}, ByGrade, "attacksByGrade"},
         {"BoomerangBuff", Creates<ActiveBoomerangEffect>(), Tags{P, C}, One, "attackData"},
-        {"BoundHeartBuff", Own<BoundHeartBuff>(), Tags{P, S}},
+        {"BoundHeartBuff", Own<BoundHeartBuff>(), Tags{P, S}, One, "attackData"},
         {"BrokenHourglassBuff", Creates<ActiveBrokenHourglassEffect>(), Tags{P, T}},
         {"BuckshotBuff", Creates<ActiveBuckShotEffect>(), Tags{}, One, "attackData"},
         {"ContinuousChargingBuff", Creates<ActiveContinuousChargingEffect>(), Tags{T}},
@@ -74,7 +74,7 @@ std::vector<BlessBuffKind> BuildKinds() {
         {"NovaBuff", Creates<ActiveNovaEffect>(), Tags{P, C}, ByGrade, "novaAttacksByGrade"},
         {"PhantomSwordBuff", Creates<ActivePhantomSwordEffect>(), Tags{P, C}, One, "attackData"},
         {"RedHeartBuff", StatOnly(V::Logged), Tags{}},
-        {"ShamanCharmBuff", Own<ShamanCharmBuff>(), Tags{}},
+        {"ShamanCharmBuff", Own<ShamanCharmBuff>(), Tags{}, One, "attackData"},
         {"ShieldBuff", StatOnly(V::Logged), Tags{}},
         {"SlimeNeutralizerBuff", Creates<ActiveSlimeNeutralizerEffect>(), Tags{}, One,
          "attackData"},
@@ -91,14 +91,6 @@ std::vector<BlessBuffKind> BuildKinds() {
     return kinds;
 }
 
-// The attack library of the running app while it holds a database; null before the attacks
-// are loaded (the names are then looked up when the effect is entered).
-const AttackLibrary* LoadedAttacks() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    const AttackLibrary* library = runtime ? runtime->TryService<AttackLibrary>() : nullptr;
-    return library && library->database() ? library : nullptr;
-}
-
 // One attack name of the record into `out`; null or "" is no attack. An unknown name is an
 // error naming the field.
 bool ResolveAttack(const engine::Json& value, RecordReader& record, const std::string& field,
@@ -110,7 +102,7 @@ bool ResolveAttack(const engine::Json& value, RecordReader& record, const std::s
     }
     name = value.get<std::string>();
     if (name.empty()) return true;
-    if (const AttackLibrary* library = LoadedAttacks()) {
+    if (const AttackLibrary* library = AttackLibrary::Loaded()) {
         out = library->Find(name);
         if (!out) {
             record.FieldError(field, "unknown attack " + engine::Quoted(name));

@@ -11,11 +11,7 @@ std::shared_ptr<IActiveBuffEffect> ShamanCharmBuff::EnterEffect(
     Player& player, const std::shared_ptr<BlessInstance>& instance) const {
     if (!instance) return nullptr;
     return std::make_shared<ActiveShamanCharmEffect>(player, possibleConditions, instance,
-                                                     attackData.Get());
-}
-
-void ShamanCharmBuff::ReadFields(RecordReader& record, const PrefabLibrary&) {
-    attackData.Read(record, "attackData");
+                                                     Attack());
 }
 
 // ---- ignition
@@ -60,10 +56,9 @@ std::shared_ptr<IActiveBuffEffect> BoundHeartBuff::EnterEffect(
     if (!instance) return nullptr;
     return std::make_shared<ActiveBoundHeartEffect>(
         player, possibleConditions, instance, followBehaviorRecipe.Get().value_or(AttackRecipe{}),
-        attackData.Get());
+        Attack());
 }
 
 void BoundHeartBuff::ReadFields(RecordReader& record, const PrefabLibrary&) {
     followBehaviorRecipe.Read(record, "followBehaviorRecipe");
-    attackData.Read(record, "attackData");
 }

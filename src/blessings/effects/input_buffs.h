@@ -3,20 +3,18 @@
 #include <memory>
 
 #include "blessings/bless/bless_buff.h"
-#include "blessings/bless/buff_attack_ref.h"
+#include "blessings/bless/buff_recipe_ref.h"
 
 class ConditionData;
 
 // The buffs that hand their live effect an input of their own, read from their buff record.
 
-// "attackData": the charm's attack, which its effect only holds.
+// Hands its effect the charm's attack ("attackData", read by its kind), which the effect only
+// holds.
 class ShamanCharmBuff : public BlessBuff {
   public:
-    BuffAttackRef attackData;
-
     std::shared_ptr<IActiveBuffEffect> EnterEffect(
         Player& player, const std::shared_ptr<BlessInstance>& instance) const override;
-    void ReadFields(RecordReader& record, const PrefabLibrary& prefabs) override;
 };
 
 // "conditionData": the condition put on the enemies it sets on fire, written inline as a
@@ -41,12 +39,11 @@ class StarDustBuff : public BlessBuff {
     void ReadFields(RecordReader& record, const PrefabLibrary& prefabs) override;
 };
 
-// "followBehaviorRecipe" (an attack recipe: the heart's movement) and "attackData" (the
-// attack the heart runs).
+// "followBehaviorRecipe" (an attack recipe: the heart's movement); its kind reads
+// "attackData", the attack the heart runs.
 class BoundHeartBuff : public BlessBuff {
   public:
     BuffRecipeRef followBehaviorRecipe;
-    BuffAttackRef attackData;
 
     std::shared_ptr<IActiveBuffEffect> EnterEffect(
         Player& player, const std::shared_ptr<BlessInstance>& instance) const override;

@@ -16,6 +16,13 @@ class AttackLibrary : public engine::RuntimeService {
 
     // The library of the current runtime.
     static AttackLibrary& Current() { return engine::Runtime::Current().Service<AttackLibrary>(); }
+    // The current runtime's library once it holds a database; null before (a layer's own tests
+    // read content without the attacks, and keep names to look up later).
+    static const AttackLibrary* Loaded() {
+        engine::Runtime* runtime = engine::Runtime::TryCurrent();
+        const AttackLibrary* library = runtime ? runtime->TryService<AttackLibrary>() : nullptr;
+        return library && library->database() ? library : nullptr;
+    }
 
     void Use(std::shared_ptr<const AttackDatabase> database) { database_ = std::move(database); }
     const std::shared_ptr<const AttackDatabase>& database() const { return database_; }

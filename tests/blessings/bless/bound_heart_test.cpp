@@ -39,7 +39,7 @@ class BoundHeartTest : public bless_testing::BlessTest {
         bond.name = "Bond";
         buff->kind = "BoundHeartBuff";
         buff->followBehaviorRecipe.recipe = recipe;
-        buff->attackData.data = &bond;
+        buff->attackData = &bond;
         buff->possibleConditions = {Values(BlessTag::Power, {0.5f}), Values(BlessTag::Scale, {1})};
         asset = MakeBless(700, "BoundHeartBuff", {});
         asset->buffEffect = buff;

@@ -49,8 +49,8 @@ TEST_F(InputBuffsTest, NamedAttacksAndRecipesResolveAndTheConditionIsReadInline)
     auto charm = std::dynamic_pointer_cast<const ShamanCharmBuff>(
         Read(R"({"kind": "ShamanCharmBuff", "possibleConditions": [], "attackData": "Ward"})"));
     ASSERT_NE(charm, nullptr);
-    ASSERT_NE(charm->attackData.Get(), nullptr);
-    EXPECT_EQ(charm->attackData.Get()->name, "Ward");
+    ASSERT_NE(charm->Attack(), nullptr);
+    EXPECT_EQ(charm->Attack()->name, "Ward");
 
     auto heart = std::dynamic_pointer_cast<const BoundHeartBuff>(
         Read(R"({"kind": "BoundHeartBuff", "possibleConditions": [], "attackData": "Ward",
