@@ -29,11 +29,12 @@ inline void RegisterStandInItemKinds() {
         ItemKindTable::Shared().Register(kind, [] { return std::make_shared<StandInItemKind>(); });
 }
 
-// The blessings layer's components on the player templates and in the game scene, as
+// The blessings and meta layers' components on the player templates and in the game scene, as
 // components that do nothing, for tests of the layers below it that build them.
 inline void RegisterStandInBlessingsComponents(ComponentFactory& factory) {
     struct StandIn : Component {};
-    for (const char* type : {"PlayerBlesses", "BlessManager", "BingoManager"})
+    for (const char* type : {"PlayerBlesses", "BlessManager", "BingoManager", "KarmaManager",
+                             "QuestManager", "AchievementManager", "QuestEventBridge"})
         if (!factory.Find(type)) factory.Register<StandIn>(type);
 }
 
