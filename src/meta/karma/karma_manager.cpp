@@ -91,7 +91,10 @@ void KarmaManager::Initialize(std::shared_ptr<KarmaShopCatalog> overrideCatalog,
     if (overrideCatalog) shopCatalog = std::move(overrideCatalog);
     IndexCatalog();
     if (rebuildHandlers) RegisterGrantHandlers();
-    if (normalizeKarma) NormalizeKarma(false, true);
+    if (normalizeKarma) {
+        NormalizeKarma(false, false);
+        OnKarmaChanged.Invoke(CurrentKarmaPoints());
+    }
     initialized_ = true;
 }
 
