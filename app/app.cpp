@@ -17,6 +17,7 @@
 #include "app/content_check.h"
 #include "app/demo_scene.h"
 #include "app/floor_moves.h"
+#include "app/karma_prices_command.h"
 #include "app/loot_command.h"
 #include "app/run_paths.h"
 #include "app/run_summary.h"
@@ -144,6 +145,10 @@ int RunApp(const AppOptions& options) {
     if (options.command == "catalog") {
         engine::Application::SetContentRoot(ContentRoot());
         return PrintCatalog(*options.seed);
+    }
+    if (options.command == "karma-prices") {
+        engine::Application::SetContentRoot(ContentRoot());
+        return PrintKarmaPrices(engine::Application::contentRoot(), std::cout, std::cerr);
     }
     if (options.command == "loot") {
         engine::Application::SetContentRoot(ContentRoot());

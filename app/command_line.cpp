@@ -29,6 +29,8 @@ std::string UsageText() {
            "       tessera loot TABLE --rolls N --seed S\n"
            "                      draw N times from a loot table (a LootTableID name) as its\n"
            "                      droppers do; print each item id's count, then the empty rolls\n"
+           "       tessera karma-prices print each permanent karma upgrade's cost per level\n"
+           "                      and the points each karma grade is reached at\n"
            "  (no options)        play in a window; without a display, a headless run\n"
            "  --headless          run without a window on a fixed 1/64 s step\n"
            "  --frames N          stop after N frames\n"
@@ -64,7 +66,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (i == 0 && arg == "catalog") {
+        if (i == 0 && (arg == "catalog" || arg == "karma-prices")) {
             o.command = arg;
         } else if (i == 0 && arg == "loot") {
             o.command = arg;

@@ -11,6 +11,8 @@
 #include "engine/platform/sdl/sdl_image_check.h"
 #include "engine/util/read_file.h"
 #include "engine/util/text.h"
+#include "meta/karma/karma_content.h"
+#include "meta/quests/quest_content.h"
 #include "world/chapter/chapter_definitions_file.h"
 #include "world/stage/room_database.h"
 #include "world/stage/room_template.h"
@@ -97,6 +99,12 @@ void CheckContent(engine::Runtime& runtime, const fs::path& contentRoot,
     report.Append(core);
     CheckChapters(contentRoot, report);
     CheckTilesetImages(world, contentRoot, report);
+    // The karma and quest managers read their files when they wake and carry on with what
+    // loaded; here a broken file stops the start.
+    DataLoadReport meta;
+    LoadKarmaContent(contentRoot, kKarmaContentFile, meta);
+    QuestSystem::LoadQuestContent(contentRoot, QuestSystem::kQuestContentFile, meta);
+    report.Append(meta);
 }
 
 bool RefuseBrokenContent(const engine::ContentReport& report, const fs::path& contentRoot) {

@@ -15,6 +15,7 @@
 #include "core/data/player_type.h"
 #include "core/flow/game_manager.h"
 #include "core/save/save_load_data_manager.h"
+#include "meta/karma/karma_manager.h"
 #include "world/chapter/linear_chapter_manager.h"
 #include "world/grid/grid.h"
 #include "world/room/room_controller.h"
@@ -95,6 +96,15 @@ engine::Json DescribeInventory() {
     return out;
 }
 
+// The run's karma as the karma manager reads the live run mirror (null without either).
+engine::Json DescribeKarma() {
+    KarmaManager* karma = KarmaManager::TryGetInstance();
+    if (!karma || !SaveLoadDataManager::TryGetInstance()) return nullptr;
+    return engine::Json{{"points", karma->CurrentKarmaPoints()},
+                        {"grade", karma->CurrentKarmaGrade()},
+                        {"remainder", karma->CurrentRemainderPoints()}};
+}
+
 // Player 0's blessings in acquisition order: id, tags, grade per tag, counter, and the board
 // slots that show it (a second copy of an id stands on two).
 engine::Json DescribeBlessings(Player* player) {
@@ -158,6 +168,7 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     out["inventory"] = DescribeInventory();
     out["blessings"] = DescribeBlessings(player);
     out["stats"] = DescribeStats(player);
+    out["karma"] = DescribeKarma();
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "blessings/blessings_components.h"
 #include "combat/combat_components.h"
 #include "core/core_components.h"
+#include "meta/meta_components.h"
 #include "presentation/presentation_components.h"
 #include "world/world_components.h"
 
@@ -11,5 +12,6 @@ void RegisterGameComponents(engine::ComponentFactory& factory) {
     RegisterWorldComponents(factory);
     RegisterCombatComponents(factory);
     RegisterBlessingsComponents(factory);
+    RegisterMetaComponents(factory);
     RegisterPresentationComponents(factory);
 }

@@ -96,6 +96,20 @@ TEST(AppRunTest, TheLootCommandPrintsTheSameDrawsForTheSameSeed) {
               0u);
 }
 
+// A designer's price list of the shipped karma shop (regenerate the fixture with the same
+// command when the shipped prices change on purpose).
+TEST(AppRunTest, TheKarmaPricesCommandPrintsEachLevelsCostAndEachGradesThreshold) {
+    auto parsed = ParseCommandLine({"karma-prices"});
+    ASSERT_EQ(parsed.error, "");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunApp(parsed.options), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    auto golden = engine::ReadFile(std::filesystem::path(TESSERA_FIXTURES_DIR) / "karma" /
+                                   "karma-prices.txt");
+    ASSERT_TRUE(golden);
+    EXPECT_EQ(out, golden.value());
+}
+
 // The altars' table names the blessings, which live in their own items file.
 TEST(AppRunTest, TheLootCommandReadsEveryItemsFile) {
     auto parsed = ParseCommandLine({"loot", "Altar_Blessing_Pool", "--rolls", "50", "--seed", "7"});

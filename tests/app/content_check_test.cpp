@@ -106,6 +106,23 @@ TEST(ContentCheckTest, BrokenContentStopsTheStartNamingTheFileAndField) {
          },
          "tessera: error: blessings/items.json: categorizedItems[0].items[5].buff 'NovaBuff': "
          "novaAttacksByGrade[1]: unknown attack 'Bless_Nova_9'"},
+        {"a karma upgrade whose price would shrink",
+         [](const fs::path& root) {
+             Replace(root / "meta/karma.json", "\"costGrowth\": 1.25", "\"costGrowth\": 0");
+         },
+         "tessera: error: meta/karma.json: permanents[0] 'Vitality': costGrowth: is 0.000000, "
+         "expected more than 0"},
+        {"an empty karma ladder",
+         [](const fs::path& root) {
+             Replace(root / "meta/karma.json", "[10, 20, 30, 40, 50]", "[]");
+         },
+         "tessera: error: meta/karma.json: gradeTable: requirements: empty"},
+        {"a quest reward naming no item",
+         [](const fs::path& root) {
+             Replace(root / "meta/quests.json", "\"HealthPotion\"", "\"HealthPoison\"");
+         },
+         "tessera: error: meta/quests.json: achievements[1].tiers[0].reward: param: unknown "
+         "ItemIDType 'HealthPoison'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

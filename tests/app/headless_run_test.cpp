@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <map>
 #include <regex>
@@ -299,6 +300,62 @@ TEST(HeadlessRunTest, ARunStoppedOnFloorTwoContinuesThereAfterARestart) {
     EXPECT_EQ(unanswered.summary["floor"], 0) << "the lobby behind the prompt";
     ProgramRun third = Headless(9, {"--seconds", "5", "--replay", replay.string()}, data);
     EXPECT_EQ(third.summary["floor"], 2) << third.summary.dump();
+}
+
+// The save of `data` with its meta record changed by `change`.
+void EditSavedMeta(const std::filesystem::path& data,
+                   const std::function<void(engine::Json& meta)>& change) {
+    const std::filesystem::path file = data / "gameSave.json";
+    auto parsed = engine::ParseJson(engine::testing::ReadFileBytes(file));
+    ASSERT_TRUE(parsed);
+    engine::Json save = parsed.value();
+    change(save["meta"]);
+    engine::testing::WriteFileBytes(file, save.dump(4));
+}
+
+TEST(HeadlessRunTest, PendingGrantsAndAPermanentLevelReachTheFreshRunAndLeaveTheSave) {
+    engine::testing::TempFolder temp;
+    const std::filesystem::path data = temp / "data";
+    ProgramRun plain = Headless(3, {"--seconds", "1"}, data);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_TRUE(plain.summary["stats"].is_object()) << plain.summary.dump();
+    EXPECT_EQ(plain.summary["karma"],
+              (engine::Json{{"points", 0}, {"grade", 0}, {"remainder", 0}}));
+    EditSavedMeta(data, [](engine::Json& meta) {
+        meta["pendingGrants"] = engine::Json::array(
+            {{{"grantId", "key"}, {"quantity", 2}}, {{"grantId", "Gold"}, {"quantity", 7}}});
+        meta["permanentLevels"] = engine::Json::array({{{"id", "vitality"}, {"level", 2}}});
+    });
+
+    ProgramRun granted = Headless(3, {"--seconds", "1"}, data);
+    ASSERT_EQ(granted.exitCode, 0) << granted.err;
+    const engine::Json& s = granted.summary;
+    EXPECT_EQ(s["inventory"]["keys"], int(plain.summary["inventory"]["keys"]) + 2) << s.dump();
+    EXPECT_EQ(s["inventory"]["gold"], int(plain.summary["inventory"]["gold"]) + 7) << s.dump();
+    EXPECT_EQ(double(s["stats"]["Hp"]), double(plain.summary["stats"]["Hp"]) + 10) << s.dump();
+    auto saved = engine::ParseJson(engine::testing::ReadFileBytes(data / "gameSave.json"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved.value()["meta"]["pendingGrants"], engine::Json::array()) << "consumed once";
+    EXPECT_EQ(saved.value()["meta"]["permanentLevels"][0]["level"], 2);
+}
+
+TEST(HeadlessRunTest, AContinuedRunShowsTheGradeItsPointsReachNotTheSavedOne) {
+    engine::testing::TempFolder temp;
+    const std::filesystem::path data = temp / "data";
+    ProgramRun first = Headless(4, {"--floor", "1", "--seconds", "6"}, data);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EditSavedMeta(data, [](engine::Json& meta) {
+        meta["runtimeKarmaPoints"] = 75;
+        meta["runtimeKarmaGrade"] = 9;
+    });
+    const std::filesystem::path replay = temp / "continue.replay";
+    engine::testing::WriteFileBytes(replay, EnterTaps(1, 1, 1));
+    ProgramRun second = Headless(9, {"--seconds", "5", "--replay", replay.string()}, data);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.summary["floor"], 1) << second.summary.dump();
+    // The default ladder: 60 points reach grade 3, and 15 more are on the way to grade 4.
+    EXPECT_EQ(second.summary["karma"],
+              (engine::Json{{"points", 75}, {"grade", 3}, {"remainder", 15}}));
 }
 
 TEST(HeadlessRunTest, ABadFloorIsACommandLineError) {

@@ -30,12 +30,13 @@ inline void RegisterStandInItemKinds() {
         ItemKindTable::Shared().Register(kind, [] { return std::make_shared<StandInItemKind>(); });
 }
 
-// The blessings layer's components on the player templates and in the game scene, as
+// The blessings and meta layers' components on the player templates and in the game scene, as
 // components that do nothing, for tests of the layers below it that build them.
 inline void RegisterStandInBlessingsComponents(ComponentFactory& factory) {
     struct StandIn : Component {};
     for (const char* type :
-         {"PlayerBlesses", "BlessManager", "BingoManager", "BoundHeartController"})
+         {"PlayerBlesses", "BlessManager", "BingoManager", "BoundHeartController", "KarmaManager",
+          "QuestManager", "AchievementManager", "QuestEventBridge"})
         if (!factory.Find(type)) factory.Register<StandIn>(type);
 }
 

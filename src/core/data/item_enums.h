@@ -50,6 +50,42 @@ enum class ItemIDType : int {
     IronArmor = 3001,
 };
 
+// The names rewards and content give item ids by.
+template <>
+struct EnumNames<ItemIDType> {
+    static constexpr std::string_view typeName = "ItemIDType";
+    static constexpr std::array entries = {
+        std::pair{ItemIDType::RedHeart, std::string_view("RedHeart")},
+        std::pair{ItemIDType::ThickMeat, std::string_view("ThickMeat")},
+        std::pair{ItemIDType::LongSword, std::string_view("LongSword")},
+        std::pair{ItemIDType::MoveShoes, std::string_view("MoveShoes")},
+        std::pair{ItemIDType::Shield, std::string_view("Shield")},
+        std::pair{ItemIDType::Nova, std::string_view("Nova")},
+        std::pair{ItemIDType::BlueNova, std::string_view("BlueNova")},
+        std::pair{ItemIDType::ThumbsUp, std::string_view("ThumbsUp")},
+        std::pair{ItemIDType::DoubleAxe, std::string_view("DoubleAxe")},
+        std::pair{ItemIDType::HandAxe, std::string_view("HandAxe")},
+        std::pair{ItemIDType::GlassTome, std::string_view("GlassTome")},
+        std::pair{ItemIDType::ExplosiveMushroom, std::string_view("ExplosiveMushroom")},
+        std::pair{ItemIDType::PhantomSword, std::string_view("PhantomSword")},
+        std::pair{ItemIDType::SlimeNeutralizer, std::string_view("SlimeNeutralizer")},
+        std::pair{ItemIDType::ShamanCharm, std::string_view("ShamanCharm")},
+        std::pair{ItemIDType::Javelin, std::string_view("Javelin")},
+        std::pair{ItemIDType::BoundHeart, std::string_view("BoundHeart")},
+        std::pair{ItemIDType::DecimalSystem, std::string_view("DecimalSystem")},
+        std::pair{ItemIDType::Blinders, std::string_view("Blinders")},
+        std::pair{ItemIDType::DokkaebiClub, std::string_view("DokkaebiClub")},
+        std::pair{ItemIDType::Thunderbolt, std::string_view("Thunderbolt")},
+        std::pair{ItemIDType::Ignition, std::string_view("Ignition")},
+        std::pair{ItemIDType::Boomaerang, std::string_view("Boomaerang")},
+        std::pair{ItemIDType::DoubleSlingShot, std::string_view("DoubleSlingShot")},
+        std::pair{ItemIDType::HealthPotion, std::string_view("HealthPotion")},
+        std::pair{ItemIDType::Meat, std::string_view("Meat")},
+        std::pair{ItemIDType::PickAxe, std::string_view("PickAxe")},
+        std::pair{ItemIDType::IronArmor, std::string_view("IronArmor")},
+    };
+};
+
 template <>
 struct EnumNames<ItemCategory> {
     static constexpr std::string_view typeName = "ItemCategory";

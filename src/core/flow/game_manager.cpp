@@ -200,6 +200,8 @@ void GameManager::ContinueMidpoint() {
     SaveLoadDataManager* save = SaveLoadDataManager::Instance();
     if (save) {
         save->LoadSaveIntoRuntime();
+        // Before the saved room is built: its enemies read the grade once, when they start.
+        if (auto* karma = Neighbour<IKarmaManager>()) karma->NormalizeKarma(false, true);
         playtimeSaveTick_ = 0;
         runPlayTimeAccum_ = static_cast<float>(save->EnsureRuntime().playSeconds);
     }
@@ -343,6 +345,8 @@ void GameManager::RestartRun() {
     if (auto* bless = Neighbour<IBlessManager>()) bless->CleanUpRunData();
     if (auto* bingo = Neighbour<IBingoManager>()) bingo->CleanUp();
     ResetRunStateForFreshStart();
+    // Grants bought in the karma shop are for the run that starts here, as at boot.
+    ConsumePendingGrants();
     BuildFreshLobby();
     isFreshRun_ = true;
     runPlayTimeAccum_ = 0;

@@ -166,9 +166,13 @@ void GameManager::ChapterChangeMidpoint() {
     }
     const ProgressSave* progress = save ? save->Progress() : nullptr;
     ChapterType chapter = progress ? progress->currentChapter : ChapterType::Prison;
+    bool lastChapter = false;
     if (auto* chapters = Neighbour<ILinearChapterManager>()) {
         ChapterType next = ChapterType::None;
-        if (chapters->TryGetNextChapter(next) && next != ChapterType::None) chapter = next;
+        if (chapters->TryGetNextChapter(next) && next != ChapterType::None)
+            chapter = next;
+        else
+            lastChapter = true;
         chapters->BeginChapter(chapter);
     } else {
         Log::Warning("[GameManager] chapter change skipped: no chapter manager in the scene");
@@ -176,6 +180,12 @@ void GameManager::ChapterChangeMidpoint() {
     RequestCheckpoint(SaveMode::RuntimeAlways, false);
     StartSavedRoom();
     onTransition = false;
+    // The end of the chapter sequence is the end of the game: the loop above has already
+    // saved the next loop's start, which the karma shop's reincarnation replaces.
+    if (lastChapter) {
+        Log::Info("[GameManager] the last chapter is cleared: game clear");
+        GameClear();
+    }
 }
 
 void GameManager::StageChangeMidpoint() {

@@ -70,6 +70,9 @@ class IKarmaManager {
     // No override catalog here: the shop's own catalog is used.
     virtual void Initialize(bool normalizeKarma, bool rebuildHandlers) = 0;
     virtual void ConsumePendingGrantsAtRunStart() = 0;
+    // The run mirror's grade recomputed from its points (a loaded run may disagree), then the
+    // change event and a checkpoint when asked.
+    virtual void NormalizeKarma(bool /*save*/, bool /*emitEvent*/) {}
 };
 
 // ---- audio

@@ -20,6 +20,8 @@ namespace {
 // saved position to a new chapter's first stage, as the real one does.
 struct Neighbours : engine::Component, ILinearChapterManager, IKarmaManager, IPopupCanvasManager {
     int grantsConsumed = 0;
+    // The karma and chapter steps in order, a grant consumption with the run's keys then.
+    std::vector<std::string> steps;
     bool promptOpens = true;
     std::function<void()> onContinue, onNewRun;
 
@@ -30,12 +32,13 @@ struct Neighbours : engine::Component, ILinearChapterManager, IKarmaManager, IPo
         services.Provide<IPopupCanvasManager>(*this, *this);
     }
     void BeginChapter(ChapterType) override {
+        steps.push_back("begin chapter");
         ProgressSave* progress = SaveLoadDataManager::Instance()->Progress();
         progress->currentStageIndex = 0;
         progress->currentFloorInStage = 0;
         progress->currentStageData = StageData{0, StageType::Lobby, {RoomType::Lobby}};
     }
-    void BuildFromSave() override {}
+    void BuildFromSave() override { steps.push_back("build from save"); }
     void SyncFromProgress() override {}
     void SwitchToStage(int) override {}
     bool TryAdvanceStage() override { return false; }
@@ -43,7 +46,15 @@ struct Neighbours : engine::Component, ILinearChapterManager, IKarmaManager, IPo
     bool TryGetNextChapter(ChapterType&) const override { return false; }
     const StageData* CurrentStage() const override { return nullptr; }
     void Initialize(bool, bool) override {}
-    void ConsumePendingGrantsAtRunStart() override { ++grantsConsumed; }
+    void ConsumePendingGrantsAtRunStart() override {
+        ++grantsConsumed;
+        steps.push_back("grants, keys " +
+                        std::to_string(SaveLoadDataManager::Instance()->Runtime().inventory.keys));
+    }
+    void NormalizeKarma(bool, bool) override {
+        steps.push_back("normalize karma " +
+                        std::to_string(SaveLoadDataManager::Instance()->Runtime().karmaPoints));
+    }
     bool OpenContinuePrompt(std::function<void()> cont, std::function<void()> fresh) override {
         if (!promptOpens) return false;
         onContinue = std::move(cont);
@@ -123,6 +134,27 @@ TEST_F(GameContinueTest, ANewRunConsumesGrantsOnceAndWritesTheClearedProgress) {
     EXPECT_FALSE(save->IsAutoCommitSuppressed());
     EXPECT_GT(writes, before) << "the cleared progress reached the file";
     EXPECT_FALSE(save->HasRunnableProgress());
+}
+
+TEST_F(GameContinueTest, AContinuedRunsGradeIsRecomputedBeforeTheSavedRoomIsBuilt) {
+    ASSERT_TRUE(neighbours->onContinue);
+    SaveLoadDataManager::Instance()->Meta()->runtimeKarmaPoints = 14;
+    neighbours->steps.clear();
+    neighbours->onContinue();
+    ASSERT_EQ(neighbours->steps.size(), 3u);
+    EXPECT_EQ(neighbours->steps[0], "normalize karma 14") << "right after the run is loaded";
+    EXPECT_EQ(neighbours->steps[2], "build from save");
+}
+
+TEST_F(GameContinueTest, ReincarnationConsumesTheGrantsOnceAfterTheResetBeforeTheLobby) {
+    ASSERT_TRUE(neighbours->onNewRun);
+    neighbours->onNewRun();
+    SaveLoadDataManager::Instance()->Runtime().inventory.keys = 9;
+    neighbours->steps.clear();
+    const int before = neighbours->grantsConsumed;
+    GameManager::Instance()->RestartRun();
+    EXPECT_EQ(neighbours->grantsConsumed, before + 1);
+    EXPECT_EQ(neighbours->steps, (std::vector<std::string>{"grants, keys 3", "begin chapter"}));
 }
 
 // A boot that cannot ask must not leave saving suppressed for the whole session.

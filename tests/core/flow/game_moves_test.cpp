@@ -10,6 +10,7 @@
 #include "core/event_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/save/open_saving.h"
+#include "core/save/save_json.h"
 #include "core/save/save_load_data_manager.h"
 #include "core/services/game_services.h"
 #include "engine/core/application.h"
@@ -275,10 +276,11 @@ TEST_F(GameMovesTest, ABossStageClearWithNoNextChapterPlaysTheSameChapterOneLoop
         int loopAfter;
         ChapterType next;
         const char* begun;
+        Calls gameClear;
     };
-    for (const Case& c : {Case{0, 1, ChapterType::None, "begin chapter 11"},
-                          Case{-4, 1, ChapterType::None, "begin chapter 11"},
-                          Case{2, 3, ChapterType::Library, "begin chapter 21"}}) {
+    for (const Case& c : {Case{0, 1, ChapterType::None, "begin chapter 11", {"game over music"}},
+                          Case{-4, 1, ChapterType::None, "begin chapter 11", {"game over music"}},
+                          Case{2, 3, ChapterType::Library, "begin chapter 21", {}}}) {
         SCOPED_TRACE(c.loopBefore);
         save->EnsureRuntime().chapterLoop = c.loopBefore;
         save->Progress()->inSecretRoom = true;
@@ -294,8 +296,9 @@ TEST_F(GameMovesTest, ABossStageClearWithNoNextChapterPlaysTheSameChapterOneLoop
         EXPECT_EQ(TakeCalls(), (Calls{"mark completed", "wipe"}));
         world->RunCover();
         EXPECT_EQ(save->EnsureRuntime().chapterLoop, c.loopAfter);
-        EXPECT_EQ(TakeCalls(),
-                  (Calls{"deactivate floor 2", "clear stage", c.begun, "start saved room"}));
+        Calls expected{"deactivate floor 2", "clear stage", c.begun, "start saved room"};
+        expected.insert(expected.end(), c.gameClear.begin(), c.gameClear.end());
+        EXPECT_EQ(TakeCalls(), expected);
         EXPECT_EQ(game->CurrentRoom(), nullptr) << "the saved room is entered by the placement";
         EXPECT_FALSE(game->onTransition);
     }
@@ -398,6 +401,24 @@ TEST_F(GameMovesTest, TheGameClearBanksThePlayTimeAndShowsTheResultAfterTwoSecon
     engine::testing::RunUntilGameTime(runtime, 2.1);
     EXPECT_EQ(TakeCalls(), (Calls{"show result"}));
     EXPECT_FALSE(world->confirm) << "no handler: the result's confirm opens the karma shop";
+}
+
+TEST_F(GameMovesTest, ClearingTheLastChapterSavesTheNextLoopThenClearsTheGame) {
+    save->EnsureRuntime().chapterLoop = 1;
+    save->EnsureRuntime().playSeconds = 30;
+    world->stage = StageData{9, StageType::Boss, {}};
+    world->nextChapter = ChapterType::None;
+    game->OnStageClear();
+    world->RunCover();
+    EXPECT_EQ(save->EnsureRuntime().chapterLoop, 2);
+    EXPECT_EQ(save->EnsureRuntime().playSeconds, 0) << "the game clear banked the run's time";
+    TakeCalls();
+    engine::testing::RunUntilGameTime(runtime, 2.1);
+    EXPECT_EQ(TakeCalls(), (Calls{"show result"}));
+    auto saved = ReadGameSaveData(engine::testing::ReadFileBytes(save->savePath()));
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved.value().meta.runtimeChapterLoop, 2) << "the loop step was saved";
+    EXPECT_FALSE(world->confirm) << "the result's confirm opens the karma shop";
 }
 
 // ---- character swap

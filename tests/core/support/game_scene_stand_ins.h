@@ -27,9 +27,10 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
     factory.Register<CameraControllerStandIn>("CameraController");
     for (const char* name :
          {"WorldContentLoader", "GridRepository", "TileResolver", "StageGenerator",
-          "LinearChapterManager", "PlayerPlacement", "OnScreenPad", "ItemManager",
-          "TransitionCanvasManager", "ResultUI", "StageMapUI", "PopupCanvasManager",
-          "ConfirmPopupUI", "BlessManager", "BingoManager"})
+          "LinearChapterManager", "PlayerPlacement", "OnScreenPad", "ItemManager", "KarmaManager",
+          "QuestManager", "AchievementManager", "QuestEventBridge", "TransitionCanvasManager",
+          "ResultUI", "StageMapUI", "PopupCanvasManager", "ConfirmPopupUI", "BlessManager",
+          "BingoManager"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }
