@@ -177,7 +177,6 @@ class EnemyTest : public character_testing::CharacterTest {
 
     static constexpr engine::Color kCorpseColor{0.25f, 0.25f, 0.25f, 1};
 
-    engine::testing::TempFolder temp;
     SaveLoadDataManager* save = nullptr;
     DataManager& data = runtime.CreateGameObject("DataManager").AddComponent<DataManager>();
     ObjectPoolManager& pools =

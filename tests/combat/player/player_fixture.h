@@ -42,7 +42,6 @@ class PlayerTest : public character_testing::CharacterTest {
 
     FakeAttacks& PlayerAttacks() { return Attacks(*player); }
 
-    engine::testing::TempFolder temp;
     AttackData skill = [] {
         AttackData data;
         data.name = "Skill";

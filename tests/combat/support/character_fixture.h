@@ -32,6 +32,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/util/log.h"
 #include "tests/support/frame_stepping.h"
+#include "tests/support/temp_folder.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_cover.h"
 #include "world/grid/grid_repository.h"
@@ -184,6 +185,9 @@ inline CharacterData TestData() {
 // renderer, the animator and the event relay; a "Shadow" child.
 class CharacterTest : public ::testing::Test {
   protected:
+    // Before the runtime, so a save written while the scene is torn down lands in a
+    // folder that is removed after it.
+    engine::testing::TempFolder temp;
     engine::NullPlatform platform;
     engine::Runtime runtime{platform};
     engine::LogCapture log{engine::LogCapture::Silent};
