@@ -301,6 +301,34 @@ TEST(HeadlessRunTest, ARunStoppedOnFloorTwoContinuesThereAfterARestart) {
     EXPECT_EQ(third.summary["floor"], 2) << third.summary.dump();
 }
 
+// The continue prompt of a saved run is on the stack and holds play until it is answered:
+// Escape leaves it open, Enter continues, and the summary shows both.
+TEST(HeadlessRunTest, TheContinuePromptIgnoresEscapeAndEnterContinues) {
+    engine::testing::TempFolder temp;
+    const std::filesystem::path data = temp / "data";
+    ProgramRun first = Headless(4, {"--floor", "1", "--seconds", "6"}, data);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.summary["popupStack"], engine::Json::array()) << first.summary.dump();
+    EXPECT_EQ(first.summary["paused"], false) << first.summary.dump();
+
+    const std::filesystem::path escape = temp / "escape.replay";
+    engine::testing::WriteFileBytes(escape, "1.0 key Escape down\n1.06 key Escape up\n");
+    ProgramRun waiting = Headless(9, {"--seconds", "3", "--replay", escape.string()}, data);
+    ASSERT_EQ(waiting.exitCode, 0) << waiting.err;
+    EXPECT_EQ(waiting.summary["popupStack"], engine::Json::array({"ContinuePrompt"}))
+        << waiting.summary.dump();
+    EXPECT_EQ(waiting.summary["paused"], true);
+
+    const std::filesystem::path answer = temp / "answer.replay";
+    engine::testing::WriteFileBytes(
+        answer, "1.0 key Escape down\n1.06 key Escape up\n" + EnterTaps(1.5, 1.5, 1));
+    ProgramRun continued = Headless(9, {"--seconds", "5", "--replay", answer.string()}, data);
+    ASSERT_EQ(continued.exitCode, 0) << continued.err;
+    EXPECT_EQ(continued.summary["popupStack"], engine::Json::array()) << continued.summary.dump();
+    EXPECT_EQ(continued.summary["paused"], false);
+    EXPECT_EQ(continued.summary["floor"], 1) << continued.summary.dump();
+}
+
 TEST(HeadlessRunTest, ABadFloorIsACommandLineError) {
     for (const char* bad : {"-2", "one", ""}) {
         ProgramRun run = Headless(1, {"--floor", bad});

@@ -97,6 +97,12 @@ class ISoundManager {
     virtual void PlayItemPickupSound(const Item&, engine::Vec3) {}
     // A blessing placed on the board, at the player's world position.
     virtual void PlayBlessingAcquireSound(engine::Vec3) {}
+    // The interface's sounds: a small popup opening and closing, and the named interface
+    // actions ("BingoInfoPopup", "BingoHover", "BingoPick", "BingoDrop", ...). Silent unless
+    // the audio layer gives them a clip.
+    virtual void PlayUIPopupSmall() {}
+    virtual void PlayUIPopupSmallClose() {}
+    virtual void PlayUISound(const std::string& /*action*/, float /*volumeScale*/) {}
 };
 
 // ---- presentation

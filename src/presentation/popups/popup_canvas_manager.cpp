@@ -1,12 +1,17 @@
 #include "presentation/popups/popup_canvas_manager.h"
 
+#include "combat/player/player.h"
+#include "core/event_manager.h"
+#include "core/flow/game_manager.h"
 #include "core/services/game_services.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/util/log.h"
+#include "presentation/popups/ui_manager.h"
 
 void PopupCanvasManager::OnSingletonAwake() {
+    if (!GetComponent<UIManager>()) gameObject().AddComponent<UIManager>();
     if (!continuePopup && !continuePopupPath.empty()) {
         engine::Transform* child = transform().Find(continuePopupPath);
         continuePopup = child ? child->gameObject().GetComponent<ConfirmPopupUI>() : nullptr;
@@ -20,6 +25,37 @@ void PopupCanvasManager::OnSingletonAwake() {
 void PopupCanvasManager::OnSingletonDestroy() {
     if (auto* runtime = engine::Runtime::TryCurrent())
         runtime->Service<GameServices>().Withdraw<IPopupCanvasManager>(*this);
+    if (auto* game = GameManager::TryGetInstance()) game->SetPopupPause(this, false);
+}
+
+void PopupCanvasManager::OnEnable() {
+    GameManager* game = GameManager::TryGetInstance();
+    if (!bound_ && game && game->GetCharacterByIndex(0)) Bind(game->GetCharacterByIndex(0));
+    if (auto* events = EventManager::TryGetInstance())
+        spawnHandler_ = events->OnPlayerSpawned.Add([this](Player& p) { HandleSpawned(p); });
+}
+
+void PopupCanvasManager::OnDisable() {
+    if (auto* events = EventManager::TryGetInstance())
+        events->OnPlayerSpawned.Remove(spawnHandler_);
+}
+
+void PopupCanvasManager::HandleSpawned(Player& player) {
+    if (bound_) return;
+    Bind(&player);
+}
+
+void PopupCanvasManager::Bind(Player* player) {
+    bound_ = true;
+    Initialize(player);
+}
+
+void PopupCanvasManager::Initialize(Player*) {
+    // The controllers of the board and shop popups come with those popups.
+}
+
+void PopupCanvasManager::HandleCharacterSelection(PlayerType type) {
+    if (auto* game = GameManager::TryGetInstance()) (void)game->TryChangePlayer(type);
 }
 
 bool PopupCanvasManager::OpenContinuePrompt(std::function<void()> onContinue,
@@ -28,10 +64,63 @@ bool PopupCanvasManager::OpenContinuePrompt(std::function<void()> onContinue,
         engine::Log::Error("[PopupCanvasManager] Continue ConfirmPopupUI not assigned.");
         return false;
     }
-    continuePopup->Open(std::move(onContinue), std::move(onNewRun));
+    if (auto* sound = Neighbour<ISoundManager>()) sound->PlayUIPopupSmall();
+    // Held from the ask to the answer, whatever the prompt's own animation does.
+    if (auto* game = GameManager::TryGetInstance()) game->SetPopupPause(this, true);
+    auto release = [] {
+        if (auto* popups = PopupCanvasManager::TryGetInstance())
+            if (auto* game = GameManager::TryGetInstance()) game->SetPopupPause(popups, false);
+    };
+    // Only an answer closes it: no close button, no dim close, Escape ignored, and a close
+    // that answers neither continues.
+    continuePopup->unansweredConfirms = true;
+    continuePopup->cancelCloses = false;
+    continuePopup->dimClickToClose = false;
+    continuePopup->closeButton = nullptr;
+    continuePopup->closeButtonPath.clear();
+    continuePopup->Open(
+        [release, onContinue = std::move(onContinue)] {
+            release();
+            if (onContinue) onContinue();
+        },
+        [release, onNewRun = std::move(onNewRun)] {
+            release();
+            if (onNewRun) onNewRun();
+        });
     return true;
+}
+
+void PopupCanvasManager::OpenCharacterSelectPopup() {
+    engine::Log::Error("[PopupCanvasManager] CharacterSelectPopupUI not assigned.");
+}
+
+void PopupCanvasManager::OpenBlessRearrange() {
+    engine::Log::Error("BlessRearrangeController가 PopupCanvasManager에 연결되지 않았습니다!");
 }
 
 void PopupCanvasManager::OpenKarmaShop() {
     engine::Log::Error("[PopupCanvasManager] KarmaUIController not assigned.");
+}
+
+void PopupCanvasManager::CloseKarmaShop() {
+    if (auto* sound = Neighbour<ISoundManager>()) {
+        sound->PlayDefaultBGM();
+        engine::Log::Info("[PopupCanvasManager] 카르마상점 닫힘 - 기본 BGM으로 복원");
+    }
+}
+
+void PopupCanvasManager::ShowBlessEffectVisualizer() {
+    if (blessEffectVisualizer) blessEffectVisualizer->gameObject().SetActive(true);
+}
+
+void PopupCanvasManager::HideBlessEffectVisualizer() {
+    if (blessEffectVisualizer) blessEffectVisualizer->gameObject().SetActive(false);
+}
+
+void PopupCanvasManager::OpenQuestPopup() {
+    engine::Log::Info("[PopupCanvasManager] TEST_BUILD: OpenQuestPopup disabled.");
+}
+
+void PopupCanvasManager::OpenPostPopup() {
+    engine::Log::Info("[PopupCanvasManager] TEST_BUILD: OpenPostPopup disabled.");
 }

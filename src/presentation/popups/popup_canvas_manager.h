@@ -5,13 +5,28 @@
 
 #include "core/services/neighbours.h"
 #include "core/singleton.h"
+#include "engine/math/vec.h"
 #include "presentation/popups/confirm_popup_ui.h"
 
-// The holder of the popups the game flow opens. In this build it holds the continue prompt
-// only; the karma shop and the shop popup come with their own screens.
+class Player;
+enum class PlayerType : int;
+
+// The one component of the game scene's popup canvas: it holds the popups and their
+// controllers and offers the openers the rest of the game calls. The popups of later screens
+// (settings, character select, karma shop, blessing board popups) are not in this build:
+// their openers log that they are not assigned and return. It makes sure a popup stack
+// (UIManager) lives on its object and answers the core's IPopupCanvasManager.
+//
+// The continue prompt holds its own share of the popup pause from the moment it is asked
+// for to its answer, so play never runs under it; a close that answers neither (a close-all)
+// continues the saved run.
 class PopupCanvasManager : public Singleton<PopupCanvasManager>, public IPopupCanvasManager {
   public:
+    static constexpr const char* kBlessingInfoVisPath = "SafeArea/BlessingPopups/BlessingInfoVis";
+    static constexpr const char* kNoticePopupsPath = "NoticePopups";
+
     engine::Ref<ConfirmPopupUI> continuePopup;
+    engine::Ref<engine::Component> blessEffectVisualizer;
     // Scene files name the prompt by child path, looked up when the manager wakes.
     std::string continuePopupPath;
 
@@ -22,10 +37,33 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>, public IPopupCa
     bool continuePromptOpen() const { return continuePopup && continuePopup->isOpen(); }
     // No shop popup yet: nothing to reset.
     void ResetShopInventory(const Room*) override {}
-    // No karma shop yet: the error line of a missing shop.
+
+    void OpenCharacterSelectPopup();
+    void OpenBlessRearrange();
     void OpenKarmaShop();
+    void CloseKarmaShop();
+    void ShowBlessEffectVisualizer();
+    void HideBlessEffectVisualizer();
+    void OpenQuestPopup();
+    void OpenPostPopup();
+
+    // The controllers are fetched once, at the first of: enabled with player 0 present, or
+    // player 0's first spawn.
+    void Initialize(Player* player);
+    void Bind(Player* player);
+    void Unbind() { bound_ = false; }
+    bool bound() const { return bound_; }
+    void HandleCharacterSelection(PlayerType type);
 
   protected:
     void OnSingletonAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnSingletonDestroy() override;
+
+  private:
+    void HandleSpawned(Player& player);
+
+    bool bound_ = false;
+    engine::HandlerId spawnHandler_{};
 };
