@@ -108,8 +108,11 @@ void ConfirmPopupUI::Answer(bool confirm) {
 }
 
 void ConfirmPopupUI::OnLeftStack() {
-    if (answering_ || !unansweredConfirms || !awaitingAnswer()) return;
-    std::function<void()> callback = std::move(onConfirm_);
+    const bool pending = unansweredPending_ || awaitingAnswer();
+    std::function<void()> callback = std::move(unansweredPending_ ? unanswered_ : onConfirm_);
+    unansweredPending_ = false;
+    unanswered_ = nullptr;
+    if (answering_ || !unansweredConfirms || !pending) return;
     onConfirm_ = nullptr;
     onCancel_ = nullptr;
     onConfirmed.Invoke();
@@ -122,6 +125,12 @@ int ConfirmPopupUI::focused() const {
 }
 
 void ConfirmPopupUI::OnPopupDeactivated() {
+    // A close without an answer switches it off before the stack says it has left: the
+    // continue is kept for that notice.
+    if (!answering_ && unansweredConfirms && awaitingAnswer()) {
+        unansweredPending_ = true;
+        unanswered_ = std::move(onConfirm_);
+    }
     onConfirm_ = nullptr;
     onCancel_ = nullptr;
     PopupUI::OnPopupDeactivated();

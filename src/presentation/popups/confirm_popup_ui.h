@@ -64,6 +64,8 @@ class ConfirmPopupUI : public PopupUI {
 
     std::function<void()> onConfirm_;
     std::function<void()> onCancel_;
+    std::function<void()> unanswered_;  // the confirm of a close that answered neither
+    bool unansweredPending_ = false;
     bool wired_ = false;  // the first open has looked for both buttons
     engine::Ref<engine::ui::Button> wiredConfirm_;
     engine::Ref<engine::ui::Button> wiredCancel_;

@@ -82,8 +82,10 @@ void UIManager::StartTransition(engine::Routine routine) {
 void UIManager::BootOffCloseAllLeftovers() {
     std::vector<engine::Ref<PopupUI>> left;
     left.swap(closeAllLeft_);
-    for (const engine::Ref<PopupUI>& popup : left)
+    for (const engine::Ref<PopupUI>& popup : left) {
         if (popup) popup->ForceBootOff();
+        if (popup) popup->OnLeftStack();
+    }
 }
 
 void UIManager::MakeTopInteractable() {
@@ -113,9 +115,10 @@ engine::Routine UIManager::CloseRoutine() {
     engine::Ref<PopupUI> top(CurrentOpenPopup());
     Remove(top.get());
     if (auto* sound = Neighbour<ISoundManager>()) sound->PlayUIPopupSmallClose();
-    if (top) top->OnLeftStack();
     if (top) {
+        // Told once its close has begun, so a reopen from the notice opens it afresh.
         engine::RoutineHandle sequence = StartRoutine(top->CloseSequence());
+        if (top) top->OnLeftStack();
         co_await sequence;
     }
     if (CurrentOpenPopup())
@@ -135,9 +138,8 @@ engine::Routine UIManager::CloseAllRoutine() {
         engine::Ref<PopupUI> popup = closeAllLeft_.front();
         closeAllLeft_.erase(closeAllLeft_.begin());
         if (!popup) continue;
-        popup->OnLeftStack();
-        if (!popup) continue;
         engine::RoutineHandle sequence = StartRoutine(popup->CloseSequence());
+        if (popup) popup->OnLeftStack();
         co_await sequence;
     }
     if (OnLastPopupClosed) OnLastPopupClosed();
