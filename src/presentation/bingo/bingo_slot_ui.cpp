@@ -21,6 +21,13 @@ T* Part(engine::Transform& root, const char* name) {
 }  // namespace
 
 void BingoSlotUI::Awake() {
+    ResolveParts();
+}
+
+void BingoSlotUI::ResolveParts() {
+    if (partsResolved_) return;
+    // A slot built from data may wake before its children exist: looked up until found.
+    partsResolved_ = transform().childCount() > 0;
     if (!setImage) setImage = Part<engine::ui::Image>(transform(), "Set");
     if (!blessImage) blessImage = Part<engine::ui::Image>(transform(), "Icon");
     if (!highlightEffect) highlightEffect = Part<engine::ui::Image>(transform(), "Highlight");
@@ -40,6 +47,7 @@ void BingoSlotUI::Setup(int index, SlotMode mode) {
 }
 
 void BingoSlotUI::SetBless(BlessInstance* bless) {
+    ResolveParts();
     currentBless_ = bless;
     if (!bless) return ClearSlotVisuals();
     if (blessImage) {
@@ -59,6 +67,7 @@ void BingoSlotUI::SetBless(BlessInstance* bless) {
 }
 
 void BingoSlotUI::ClearSlotVisuals() {
+    ResolveParts();
     if (blessImage) {
         blessImage->SetSprite("");
         blessImage->gameObject().SetActive(false);
@@ -67,11 +76,13 @@ void BingoSlotUI::ClearSlotVisuals() {
 }
 
 void BingoSlotUI::SetCursed(bool cursed) {
+    ResolveParts();
     isCursed_ = cursed;
     if (cursedVisual) cursedVisual->SetActive(cursed);
 }
 
 void BingoSlotUI::ShowHighlight() {
+    ResolveParts();
     highlighted_ = true;
     if (!highlightEffect) return;
     engine::tween::KillAllOf(highlightEffect.get());
@@ -79,6 +90,7 @@ void BingoSlotUI::ShowHighlight() {
 }
 
 void BingoSlotUI::HideHighlight() {
+    ResolveParts();
     highlighted_ = false;
     if (!highlightEffect) return;
     engine::tween::KillAllOf(highlightEffect.get());

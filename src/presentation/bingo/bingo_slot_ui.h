@@ -43,6 +43,9 @@ class BingoSlotUI : public engine::Component {
     void Awake() override;
 
   private:
+    void ResolveParts();
+
+    bool partsResolved_ = false;
     BlessInstance* currentBless_ = nullptr;
     int index_ = 0;
     SlotMode mode_ = SlotMode::Info;

@@ -10,7 +10,7 @@
 namespace {
 
 template <class T>
-T* Part(engine::Transform& root, const char* path) {
+T* Part(engine::Transform& root, const std::string& path) {
     engine::Transform* child = root.Find(path);
     return child ? child->gameObject().GetComponent<T>() : nullptr;
 }
@@ -24,10 +24,10 @@ void BlessBingoPopup::InitializeIfNeeded() {
     dimClickToClose = false;
     cancelCloses = false;
     PopupUI::InitializeIfNeeded();
-    if (!BoardView) BoardView = Part<BingoBoardView>(transform(), "Board");
-    if (!SourceBlessSlot) SourceBlessSlot = Part<BingoSlotUI>(transform(), "SourceSlot");
-    if (!RemoveSlot) RemoveSlot = Part<BingoSlotUI>(transform(), "RemoveSlot");
-    if (!ConfirmButton) ConfirmButton = Part<engine::ui::Button>(transform(), "ConfirmButton");
+    if (!BoardView) BoardView = Part<BingoBoardView>(transform(), boardViewPath);
+    if (!SourceBlessSlot) SourceBlessSlot = Part<BingoSlotUI>(transform(), sourceSlotPath);
+    if (!RemoveSlot) RemoveSlot = Part<BingoSlotUI>(transform(), removeSlotPath);
+    if (!ConfirmButton) ConfirmButton = Part<engine::ui::Button>(transform(), confirmButtonPath);
 }
 
 BlessBingoPopupController* BlessBingoPopup::Controller() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "presentation/popups/popup_ui.h"
 
 class BingoBoardView;
@@ -16,6 +18,11 @@ class BlessBingoPopup : public PopupUI {
     engine::Ref<BingoSlotUI> SourceBlessSlot;
     engine::Ref<BingoSlotUI> RemoveSlot;
     engine::Ref<engine::ui::Button> ConfirmButton;
+    // Scene data names the parts by child path.
+    std::string boardViewPath = "Board";
+    std::string sourceSlotPath = "SourceSlot";
+    std::string removeSlotPath = "RemoveSlot";
+    std::string confirmButtonPath = "ConfirmButton";
 
     void InitializeIfNeeded() override;
     void OnNavigate(engine::Vec2 direction) override;

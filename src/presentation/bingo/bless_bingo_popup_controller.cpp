@@ -7,6 +7,7 @@
 #include "blessings/bless/bless_manager.h"
 #include "blessings/bless/player_blesses.h"
 #include "combat/player/player.h"
+#include "core/flow/game_manager.h"
 #include "core/services/game_services.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -38,6 +39,8 @@ void BlessBingoPopupController::Open(Player& player, std::shared_ptr<BlessInstan
         return;
     }
     active_ = true;
+    // Play waits from the first frame of the placement to its close.
+    if (auto* game = GameManager::TryGetInstance()) game->SetPopupPause(this, true);
     targetPlayer_ = &player;
     newlyAcquired_ = std::move(acquired);
     blessToMove_ = nullptr;
@@ -204,6 +207,7 @@ void BlessBingoPopupController::HandleViewLeftStack() {
 void BlessBingoPopupController::RaiseClosed() {
     if (!active_) return;
     active_ = false;
+    if (auto* game = GameManager::TryGetInstance()) game->SetPopupPause(this, false);
     if (BingoSlotUI* slot = SlotAt(cursor_)) slot->HideHighlight();
     Closed.Invoke();
     if (active_ || queue_.empty()) return;

@@ -1,5 +1,8 @@
 #include "presentation/popups/popup_canvas_manager.h"
 
+#include <memory>
+#include <utility>
+
 #include "combat/player/player.h"
 #include "core/event_manager.h"
 #include "core/flow/game_manager.h"
@@ -8,6 +11,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/util/log.h"
+#include "presentation/bingo/bless_bingo_popup.h"
+#include "presentation/bingo/bless_bingo_popup_controller.h"
 #include "presentation/popups/ui_manager.h"
 
 void PopupCanvasManager::OnSingletonAwake() {
@@ -19,12 +24,22 @@ void PopupCanvasManager::OnSingletonAwake() {
             engine::Log::Warning("[PopupCanvasManager] no ConfirmPopupUI at '", continuePopupPath,
                                  "' under '", gameObject().name(), "'");
     }
+    if (!blessBingoPopup && !blessBingoPopupPath.empty()) {
+        engine::Transform* child = transform().Find(blessBingoPopupPath);
+        blessBingoPopup = child ? child->gameObject().GetComponent<BlessBingoPopup>() : nullptr;
+        if (!blessBingoPopup)
+            engine::Log::Warning("[PopupCanvasManager] no BlessBingoPopup at '",
+                                 blessBingoPopupPath, "' under '", gameObject().name(), "'");
+    }
     GameServices::Current().Provide<IPopupCanvasManager>(*this, *this);
+    GameServices::Current().Provide<IBlessPlacement>(*this, *this);
 }
 
 void PopupCanvasManager::OnSingletonDestroy() {
     if (auto* runtime = engine::Runtime::TryCurrent())
         runtime->Service<GameServices>().Withdraw<IPopupCanvasManager>(*this);
+    if (auto* runtime = engine::Runtime::TryCurrent())
+        runtime->Service<GameServices>().Withdraw<IBlessPlacement>(*this);
     if (auto* game = GameManager::TryGetInstance()) game->SetPopupPause(this, false);
 }
 
@@ -51,7 +66,36 @@ void PopupCanvasManager::Bind(Player* player) {
 }
 
 void PopupCanvasManager::Initialize(Player*) {
-    // The controllers of the board and shop popups come with those popups.
+    if (blessBingoPopup)
+        if (auto* controller = blessBingoPopup->GetComponent<BlessBingoPopupController>())
+            blessBingoPopupController = controller;
+}
+
+bool PopupCanvasManager::OpenBlessingPlacement(Player& player, std::shared_ptr<BlessInstance> bless,
+                                               std::function<void()> onDone) {
+    if (!blessBingoPopupController && blessBingoPopup) Initialize(&player);
+    BlessBingoPopupController* controller = blessBingoPopupController.get();
+    if (!controller) {
+        engine::Log::Error("[PopupCanvasManager] BlessBingoPopupController not assigned.");
+        return false;
+    }
+    if (onDone) {
+        // One notice per placement: whichever of Confirmed and Closed comes first.
+        auto done = std::make_shared<std::function<void()>>(std::move(onDone));
+        auto handlers = std::make_shared<std::pair<engine::HandlerId, engine::HandlerId>>();
+        engine::Ref<BlessBingoPopupController> ref(controller);
+        auto fire = [done, handlers, ref] {
+            if (ref) {
+                ref->Confirmed.Remove(handlers->first);
+                ref->Closed.Remove(handlers->second);
+            }
+            if (auto call = std::exchange(*done, nullptr)) call();
+        };
+        handlers->first = controller->Confirmed.Add(fire);
+        handlers->second = controller->Closed.Add(fire);
+    }
+    controller->Open(player, std::move(bless));
+    return true;
 }
 
 void PopupCanvasManager::HandleCharacterSelection(PlayerType type) {

@@ -8,6 +8,8 @@
 #include "engine/math/vec.h"
 #include "presentation/popups/confirm_popup_ui.h"
 
+class BlessBingoPopup;
+class BlessBingoPopupController;
 class Player;
 enum class PlayerType : int;
 
@@ -20,15 +22,21 @@ enum class PlayerType : int;
 // The continue prompt holds its own share of the popup pause from the moment it is asked
 // for to its answer, so play never runs under it; a close that answers neither (a close-all)
 // continues the saved run.
-class PopupCanvasManager : public Singleton<PopupCanvasManager>, public IPopupCanvasManager {
+class PopupCanvasManager : public Singleton<PopupCanvasManager>,
+                           public IPopupCanvasManager,
+                           public IBlessPlacement {
   public:
     static constexpr const char* kBlessingInfoVisPath = "SafeArea/BlessingPopups/BlessingInfoVis";
     static constexpr const char* kNoticePopupsPath = "NoticePopups";
 
     engine::Ref<ConfirmPopupUI> continuePopup;
+    engine::Ref<BlessBingoPopup> blessBingoPopup;
+    // Found on the placement popup's object when the manager binds.
+    engine::Ref<BlessBingoPopupController> blessBingoPopupController;
     engine::Ref<engine::Component> blessEffectVisualizer;
     // Scene files name the prompt by child path, looked up when the manager wakes.
     std::string continuePopupPath;
+    std::string blessBingoPopupPath;
 
     // Opens the continue prompt: continue answers onContinue, the other button onNewRun.
     // Without a prompt: the error line and false.
@@ -38,8 +46,15 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>, public IPopupCa
     // No shop popup yet: nothing to reset.
     void ResetShopInventory(const Room*) override {}
 
+    // The placement popup for a new blessing; onDone once, at its confirm or close.
+    bool OpenBlessingPlacement(Player& player, std::shared_ptr<BlessInstance> bless,
+                               std::function<void()> onDone) override;
+    BlessBingoPopupController* GetBlessBingoPopupController() const {
+        return blessBingoPopupController.get();
+    }
+
     void OpenCharacterSelectPopup();
-    void OpenBlessRearrange();
+    void OpenBlessRearrange() override;
     void OpenKarmaShop();
     void CloseKarmaShop();
     void ShowBlessEffectVisualizer();

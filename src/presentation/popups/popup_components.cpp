@@ -5,6 +5,10 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "presentation/bingo/bingo_board_view.h"
+#include "presentation/bingo/bingo_slot_ui.h"
+#include "presentation/bingo/bless_bingo_popup.h"
+#include "presentation/bingo/bless_bingo_popup_controller.h"
 #include "presentation/popups/confirm_popup_ui.h"
 #include "presentation/popups/popup_canvas_manager.h"
 #include "presentation/popups/ui_manager.h"
@@ -13,8 +17,9 @@ namespace {
 
 struct PopupCanvasFields {
     std::string continuePopup;
+    std::string blessBingoPopup;
     std::string blessEffectVisualizer;
-    TESSERA_FIELDS(continuePopup, blessEffectVisualizer)
+    TESSERA_FIELDS(continuePopup, blessBingoPopup, blessEffectVisualizer)
 };
 
 struct UIManagerFields {
@@ -91,6 +96,31 @@ void Check(ConfirmPopupFields& f, engine::JsonReadReport& report) {
     CheckPopup(f, report);
 }
 
+struct BingoPopupFields : PopupFields {
+    std::string boardView = "Board";
+    std::string sourceSlot = "SourceSlot";
+    std::string removeSlot = "RemoveSlot";
+    std::string confirmButton = "ConfirmButton";
+    TESSERA_FIELDS(behavior, animType, dimImage, dimTargetAlpha, dimFadeInDuration,
+                   dimFadeOutDuration, contentRoot, scaleInDuration, scaleOutDuration,
+                   contentFadeInDuration, contentFadeOutDuration, useUnscaledTime, boardView,
+                   sourceSlot, removeSlot, confirmButton)
+};
+
+void Check(BingoPopupFields& f, engine::JsonReadReport& report) {
+    CheckPopup(f, report);
+}
+
+struct PlacementControllerFields {
+    float curseEffectDuration = 0.8f;
+    TESSERA_FIELDS(curseEffectDuration)
+};
+
+void Check(PlacementControllerFields& f, engine::JsonReadReport& report) {
+    if (!(std::isfinite(f.curseEffectDuration) && f.curseEffectDuration >= 0))
+        report.warnings.push_back("curseEffectDuration: expected a number of 0 or more");
+}
+
 void ApplyPopup(PopupUI& popup, const PopupFields& f) {
     popup.behavior = BehaviorNamed(f.behavior).value_or(PopupBehavior::Modal);
     popup.animType = AnimTypeNamed(f.animType).value_or(PopupAnimType::RectScaleNormal);
@@ -116,12 +146,30 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
         factory, "PopupCanvasManager", [](engine::GameObject& object, const PopupCanvasFields& f) {
             auto& manager = object.AddComponent<PopupCanvasManager>();
             manager.continuePopupPath = f.continuePopup;
+            manager.blessBingoPopupPath = f.blessBingoPopup;
             (void)f.blessEffectVisualizer;
         });
     engine::RegisterFieldsKind<UIManagerFields>(
         factory, "UIManager", [](engine::GameObject& object, const UIManagerFields&) {
             object.AddComponent<UIManager>();
         });
+    engine::RegisterFieldsKind<BingoPopupFields>(
+        factory, "BlessBingoPopup", [](engine::GameObject& object, const BingoPopupFields& f) {
+            auto& popup = object.AddComponent<BlessBingoPopup>();
+            ApplyPopup(popup, f);
+            popup.boardViewPath = f.boardView;
+            popup.sourceSlotPath = f.sourceSlot;
+            popup.removeSlotPath = f.removeSlot;
+            popup.confirmButtonPath = f.confirmButton;
+        });
+    engine::RegisterFieldsKind<PlacementControllerFields>(
+        factory, "BlessBingoPopupController",
+        [](engine::GameObject& object, const PlacementControllerFields& f) {
+            object.AddComponent<BlessBingoPopupController>().curseEffectDuration =
+                f.curseEffectDuration;
+        });
+    factory.Register<BingoSlotUI>("BingoSlotUI");
+    factory.Register<BingoBoardView>("BingoBoardView");
     engine::RegisterFieldsKind<ConfirmPopupFields>(
         factory, "ConfirmPopupUI", [](engine::GameObject& object, const ConfirmPopupFields& f) {
             auto& popup = object.AddComponent<ConfirmPopupUI>();

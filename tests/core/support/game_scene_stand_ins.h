@@ -25,11 +25,26 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
         }
     };
     factory.Register<CameraControllerStandIn>("CameraController");
-    for (const char* name :
-         {"WorldContentLoader", "GridRepository", "TileResolver", "StageGenerator",
-          "LinearChapterManager", "PlayerPlacement", "OnScreenPad", "ItemManager",
-          "TransitionCanvasManager", "ResultUI", "StageMapUI", "PopupCanvasManager",
-          "ConfirmPopupUI", "BlessManager", "BingoManager"})
+    for (const char* name : {"WorldContentLoader",
+                             "GridRepository",
+                             "TileResolver",
+                             "StageGenerator",
+                             "LinearChapterManager",
+                             "PlayerPlacement",
+                             "OnScreenPad",
+                             "ItemManager",
+                             "TransitionCanvasManager",
+                             "ResultUI",
+                             "StageMapUI",
+                             "PopupCanvasManager",
+                             "ConfirmPopupUI",
+                             "BlessManager",
+                             "BingoManager",
+                             "BlessBingoPopup",
+                             "BlessBingoPopupController",
+                             "BingoSlotUI",
+                             "BingoBoardView",
+                             "UIManager"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }
