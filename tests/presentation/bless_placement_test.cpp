@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/platform/input_event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -32,11 +33,13 @@ class PlacementTest : public bless_testing::BlessTest {
         root.SetActive(false);
         root.AddComponent<engine::ui::CanvasGroup>();
         engine::GameObject& board = Node("Board", &root);
+        // 20 x 20 slots 30 units apart from the middle of the screen; the source slot 100
+        // units to the left, the remove slot 100 to the right.
         for (int i = 0; i < 16; ++i)
-            Node("Slot" + std::to_string(i), &board).AddComponent<BingoSlotUI>();
+            SlotNode("Slot" + std::to_string(i), &board, {float(i % 4) * 30, float(-(i / 4)) * 30});
         board.AddComponent<BingoBoardView>();
-        Node("SourceSlot", &root).AddComponent<BingoSlotUI>();
-        Node("RemoveSlot", &root).AddComponent<BingoSlotUI>();
+        SlotNode("SourceSlot", &root, {-100, 0});
+        SlotNode("RemoveSlot", &root, {100, 0});
         Node("ConfirmButton", &root).AddComponent<engine::ui::Button>();
         popup = &root.AddComponent<BlessBingoPopup>();
         controller = &root.AddComponent<Controller>();
@@ -55,6 +58,26 @@ class PlacementTest : public bless_testing::BlessTest {
         engine::GameObject& object = runtime.CreateGameObject(name, parent);
         object.AddComponent<engine::ui::RectTransform>();
         return object;
+    }
+    void SlotNode(const std::string& name, engine::GameObject* parent, engine::Vec2 at) {
+        engine::GameObject& object = Node(name, parent);
+        auto& rect = *object.GetComponent<engine::ui::RectTransform>();
+        rect.sizeDelta = {20, 20};
+        rect.SetAnchoredPosition(at);
+        object.AddComponent<engine::ui::Image>();
+        object.AddComponent<BingoSlotUI>();
+    }
+    // Screen pixels (1280 x 720, 2 per unit) of a board slot's middle, or the source slot's.
+    static engine::Vec2 PixelOf(int slot) {
+        if (slot < 0) return {640 - 200, 360};
+        return {640 + float(slot % 4) * 60, 360 + float(slot / 4) * 60};
+    }
+    void Pointer(engine::PlatformEvent::Type type, engine::Vec2 at) {
+        engine::PlatformEvent e;
+        e.type = type;
+        e.position = at;
+        platform.PushEvent(e);
+        RunFrames(1);
     }
     BlessInstance* Cell(int s) { return controller->previewBoardState()[s % 4][s / 4]; }
     BlessInstance* Real(int s) { return bingo.GetCurrentBoardState()[s % 4][s / 4]; }
@@ -197,6 +220,25 @@ TEST_F(PlacementTest, KeysCarryTheBlessingAndEscapeOnlyPutsItBack) {
     RunFrames(2);
     EXPECT_EQ(Real(0), fresh.get());
     EXPECT_EQ(events, (std::vector<std::string>{"Confirmed", "Closed"}));
+}
+
+TEST_F(PlacementTest, APointerCarriesTheNewBlessingOntoTheSlotItIsLiftedOver) {
+    using Type = engine::PlatformEvent::Type;
+    controller->Open(*player, fresh);
+    RunFrames(2);
+    Pointer(Type::PointerDown, PixelOf(0));  // an owned blessing: nothing to carry
+    EXPECT_FALSE(controller->carrying());
+    Pointer(Type::PointerUp, PixelOf(0));
+    Pointer(Type::PointerDown, PixelOf(-1));
+    EXPECT_TRUE(controller->carrying());
+    Pointer(Type::PointerMove, PixelOf(6));
+    EXPECT_TRUE(popup->BoardView->GetSlot(6)->highlighted());
+    Pointer(Type::PointerUp, PixelOf(6));
+    EXPECT_EQ(Cell(6), fresh.get());
+    Pointer(Type::PointerDown, PixelOf(6));
+    Pointer(Type::PointerUp, {20, 20});  // off the board: back on slot 6
+    EXPECT_EQ(Cell(6), fresh.get());
+    EXPECT_FALSE(controller->carrying());
 }
 
 TEST_F(PlacementTest, ClosedComesWheneverTheViewLeavesTheStack) {

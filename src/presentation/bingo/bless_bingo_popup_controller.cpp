@@ -1,6 +1,7 @@
 #include "presentation/bingo/bless_bingo_popup_controller.h"
 
 #include <cmath>
+#include <vector>
 
 #include "blessings/bless/bingo_manager.h"
 #include "blessings/bless/bless_instance.h"
@@ -10,7 +11,10 @@
 #include "core/flow/game_manager.h"
 #include "core/services/game_services.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/input_event.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_draw_system.h"
 #include "engine/util/log.h"
 #include "presentation/bingo/bingo_board_view.h"
 #include "presentation/bingo/bingo_slot_ui.h"
@@ -19,6 +23,59 @@
 
 void BlessBingoPopupController::Awake() {
     if (!view) view = GetComponent<BlessBingoPopup>();
+}
+
+void BlessBingoPopupController::OnEnable() {
+    runtime_ = &engine::Runtime::Current();
+    pointerHandler_ = runtime_->onPlatformEvent.Add(
+        [this](const engine::PlatformEvent& e) { OnPlatformEvent(e); });
+}
+
+void BlessBingoPopupController::OnDisable() {
+    if (runtime_) runtime_->onPlatformEvent.Remove(pointerHandler_);
+    runtime_ = nullptr;
+    dragPointer_ = -1;
+}
+
+BingoSlotUI* BlessBingoPopupController::SlotUnder(engine::Vec2 screenPoint) {
+    auto* system = runtime_ ? runtime_->TryService<engine::ui::UiDrawSystem>() : nullptr;
+    if (!system) return nullptr;
+    static thread_local std::vector<engine::GameObject*> hits;
+    system->RaycastAll(screenPoint, hits);
+    for (engine::GameObject* hit : hits)
+        for (engine::GameObject* o = hit; o; o = o->parent())
+            if (auto* slot = o->GetComponent<BingoSlotUI>()) return slot;
+    return nullptr;
+}
+
+void BlessBingoPopupController::OnPlatformEvent(const engine::PlatformEvent& event) {
+    using Type = engine::PlatformEvent::Type;
+    if (!active_ || confirming_ || !view || !view->IsOpen()) return;
+    auto* group = view->canvasGroup();
+    if (!group || !group->interactable) return;
+    if (event.type == Type::PointerDown && dragPointer_ < 0 && !carrying()) {
+        BingoSlotUI* slot = SlotUnder(event.position);
+        if (!slot || slot == view->RemoveSlot.get()) return;
+        int index = slot == view->SourceBlessSlot.get() ? kSourceCursor : slot->GetIndex();
+        OnBeginDrag(index);
+        if (carrying()) dragPointer_ = event.pointerId;
+    } else if (event.type == Type::PointerMove && event.pointerId == dragPointer_) {
+        BingoSlotUI* slot = SlotUnder(event.position);
+        int index = slot && view->BoardView && slot != view->SourceBlessSlot.get() &&
+                            slot != view->RemoveSlot.get()
+                        ? slot->GetIndex()
+                        : kSourceCursor;
+        if (index != cursor_) {
+            SetCursor(index);
+            if (index >= 0) Sound("BingoSlotHover");
+        }
+    } else if (event.type == Type::PointerUp && event.pointerId == dragPointer_) {
+        dragPointer_ = -1;
+        BingoSlotUI* slot = SlotUnder(event.position);
+        bool onBoard =
+            slot && slot != view->SourceBlessSlot.get() && slot != view->RemoveSlot.get();
+        OnEndDrag(onBoard ? std::optional<int>(slot->GetIndex()) : std::nullopt);
+    }
 }
 
 void BlessBingoPopupController::Sound(const char* action) {

@@ -8,8 +8,13 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/runtime.h"
 #include "engine/math/vec.h"
 #include "engine/util/delegate.h"
+
+namespace engine {
+struct PlatformEvent;
+}
 
 class BlessBingoPopup;
 class BlessInstance;
@@ -31,6 +36,7 @@ class Player;
 // - A placement asked for while one is open or confirming waits in a queue and opens when the
 //   first has closed, so no blessing is lost.
 //
+// Pointers (mouse, touch): press on the new blessing, lift over a board slot.
 // Keys: a cursor moves over the source slot (left of the board), the sixteen board slots and
 // the confirm button (below the board) with "UI/Navigate"; Enter picks the new blessing up
 // where the cursor is, Enter again drops it on the cursor's slot (off the board returns it),
@@ -70,6 +76,8 @@ class BlessBingoPopupController : public engine::Component {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     struct Pending {
@@ -78,6 +86,10 @@ class BlessBingoPopupController : public engine::Component {
     };
 
     engine::Routine ConfirmRoutine();
+    // Pointers: a press on the new blessing picks it up, the lift drops it on the board slot
+    // under the pointer (elsewhere it goes back).
+    void OnPlatformEvent(const engine::PlatformEvent& event);
+    BingoSlotUI* SlotUnder(engine::Vec2 screenPoint);
     void Refresh();
     void SetCursor(int cursor);
     BingoSlotUI* SlotAt(int cursor) const;
@@ -98,4 +110,7 @@ class BlessBingoPopupController : public engine::Component {
     bool active_ = false;
     std::deque<Pending> queue_;
     bool wiredConfirm_ = false;
+    engine::Runtime* runtime_ = nullptr;
+    engine::HandlerId pointerHandler_{};
+    int dragPointer_ = -1;
 };
