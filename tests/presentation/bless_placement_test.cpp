@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/game_services.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/platform/input_event.h"
@@ -15,6 +16,8 @@
 #include "presentation/bingo/bingo_slot_ui.h"
 #include "presentation/bingo/bless_bingo_popup.h"
 #include "presentation/bingo/bless_bingo_popup_controller.h"
+#include "presentation/bingo/bless_rearrange_controller.h"
+#include "presentation/popups/popup_ui.h"
 #include "presentation/popups/ui_manager.h"
 #include "tests/blessings/bless/bless_fixture.h"
 
@@ -248,6 +251,67 @@ TEST_F(PlacementTest, ClosedComesWheneverTheViewLeavesTheStack) {
     RunFrames(2);
     EXPECT_EQ(events, std::vector<std::string>{"Closed"});
     EXPECT_FALSE(controller->active());
+}
+
+}  // namespace
+
+namespace {
+
+// Notes the interface sounds asked for.
+struct UiSounds : engine::Component, ISoundManager {
+    std::vector<std::string> played;
+    void Awake() override { GameServices::Current().Provide<ISoundManager>(*this, *this); }
+    void PlayDefaultBGM() override {}
+    void PlayBlessingBGM() override {}
+    void PlayShopBGM() override {}
+    void PlayPotRoomBGM() override {}
+    void PlaySFX(const std::string&, float) override {}
+    void PlayGameOverBGM() override {}
+    void PlayUISound(const std::string& action, float) override { played.push_back(action); }
+};
+
+// The rearrangement popup over the same board: blessings 1 on slot 0 and 2 on slot 5.
+class RearrangeTest : public PlacementTest {
+  protected:
+    RearrangeTest() {
+        engine::GameObject& root = Node("BlessRearrangePopup", nullptr);
+        root.SetActive(false);
+        root.AddComponent<engine::ui::CanvasGroup>();
+        engine::GameObject& board = Node("Board", &Node("Panel", &root));
+        for (int i = 0; i < 16; ++i)
+            Node("Slot" + std::to_string(i), &board).AddComponent<BingoSlotUI>();
+        board.AddComponent<BingoBoardView>();
+        rearrange = &root.AddComponent<BlessRearrangeController>();
+        root.AddComponent<PopupUI>();
+        root.SetActive(true);
+    }
+    UiSounds& sounds = runtime.CreateGameObject("Sounds").AddComponent<UiSounds>();
+    BlessRearrangeController* rearrange = nullptr;
+};
+
+TEST_F(RearrangeTest, DropsApplyAtOnceAndACursedSlotIsRefusedWithCancel) {
+    bingo.GetCursedSlots()[9] = true;
+    rearrange->Open(*player);
+    struct Step {
+        int from;
+        int to;  // -1: off the board
+        const char* sound;
+        int slotOfOne;
+        int slotOfTwo;
+    };
+    for (Step s : {Step{0, 9, "Cancel", 0, 5}, Step{0, -1, "Cancel", 0, 5},
+                   Step{0, 5, "BingoSlotPlace", 5, 0}, Step{5, 3, "BingoSlotPlace", 3, 0},
+                   Step{7, 2, nullptr, 3, 0}}) {
+        sounds.played.clear();
+        rearrange->OnBeginSlotDrag(s.from);
+        rearrange->OnEndSlotDrag(s.to < 0 ? std::nullopt : std::optional<int>(s.to));
+        EXPECT_EQ(sounds.played,
+                  s.sound ? std::vector<std::string>{s.sound} : std::vector<std::string>{})
+            << s.from << " -> " << s.to;
+        EXPECT_EQ(Real(s.slotOfOne), one.get()) << s.from << " -> " << s.to;
+        EXPECT_EQ(Real(s.slotOfTwo), two.get()) << s.from << " -> " << s.to;
+    }
+    EXPECT_TRUE(bingo.IsSlotCursed(9));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/util/log.h"
 #include "presentation/bingo/bless_bingo_popup.h"
 #include "presentation/bingo/bless_bingo_popup_controller.h"
+#include "presentation/bingo/bless_rearrange_controller.h"
 #include "presentation/popups/ui_manager.h"
 
 void PopupCanvasManager::OnSingletonAwake() {
@@ -31,6 +32,9 @@ void PopupCanvasManager::OnSingletonAwake() {
             engine::Log::Warning("[PopupCanvasManager] no BlessBingoPopup at '",
                                  blessBingoPopupPath, "' under '", gameObject().name(), "'");
     }
+    if (!blessRearrangeController && !blessRearrangePopupPath.empty())
+        if (engine::Transform* child = transform().Find(blessRearrangePopupPath))
+            blessRearrangeController = child->gameObject().GetComponent<BlessRearrangeController>();
     GameServices::Current().Provide<IPopupCanvasManager>(*this, *this);
     GameServices::Current().Provide<IBlessPlacement>(*this, *this);
 }
@@ -139,7 +143,13 @@ void PopupCanvasManager::OpenCharacterSelectPopup() {
 }
 
 void PopupCanvasManager::OpenBlessRearrange() {
-    engine::Log::Error("BlessRearrangeController가 PopupCanvasManager에 연결되지 않았습니다!");
+    if (!blessRearrangeController) {
+        engine::Log::Error("BlessRearrangeController가 PopupCanvasManager에 연결되지 않았습니다!");
+        return;
+    }
+    GameManager* game = GameManager::TryGetInstance();
+    if (Player* player = game ? game->GetCharacterByIndex(0) : nullptr)
+        blessRearrangeController->Open(*player);
 }
 
 void PopupCanvasManager::OpenKarmaShop() {

@@ -10,6 +10,7 @@
 
 class BlessBingoPopup;
 class BlessBingoPopupController;
+class BlessRearrangeController;
 class Player;
 enum class PlayerType : int;
 
@@ -37,6 +38,8 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
     // Scene files name the prompt by child path, looked up when the manager wakes.
     std::string continuePopupPath;
     std::string blessBingoPopupPath;
+    engine::Ref<BlessRearrangeController> blessRearrangeController;
+    std::string blessRearrangePopupPath;
 
     // Opens the continue prompt: continue answers onContinue, the other button onNewRun.
     // Without a prompt: the error line and false.

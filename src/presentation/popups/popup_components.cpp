@@ -9,6 +9,8 @@
 #include "presentation/bingo/bingo_slot_ui.h"
 #include "presentation/bingo/bless_bingo_popup.h"
 #include "presentation/bingo/bless_bingo_popup_controller.h"
+#include "presentation/bingo/bless_rearrange_controller.h"
+#include "presentation/bingo/bless_rearrange_popup.h"
 #include "presentation/popups/confirm_popup_ui.h"
 #include "presentation/popups/popup_canvas_manager.h"
 #include "presentation/popups/ui_manager.h"
@@ -18,8 +20,9 @@ namespace {
 struct PopupCanvasFields {
     std::string continuePopup;
     std::string blessBingoPopup;
+    std::string blessRearrangePopup;
     std::string blessEffectVisualizer;
-    TESSERA_FIELDS(continuePopup, blessBingoPopup, blessEffectVisualizer)
+    TESSERA_FIELDS(continuePopup, blessBingoPopup, blessRearrangePopup, blessEffectVisualizer)
 };
 
 struct UIManagerFields {
@@ -147,6 +150,7 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
             auto& manager = object.AddComponent<PopupCanvasManager>();
             manager.continuePopupPath = f.continuePopup;
             manager.blessBingoPopupPath = f.blessBingoPopup;
+            manager.blessRearrangePopupPath = f.blessRearrangePopup;
             (void)f.blessEffectVisualizer;
         });
     engine::RegisterFieldsKind<UIManagerFields>(
@@ -168,6 +172,11 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
             object.AddComponent<BlessBingoPopupController>().curseEffectDuration =
                 f.curseEffectDuration;
         });
+    engine::RegisterFieldsKind<BingoPopupFields>(
+        factory, "BlessRearrangePopup", [](engine::GameObject& object, const BingoPopupFields& f) {
+            ApplyPopup(object.AddComponent<BlessRearrangePopup>(), f);
+        });
+    factory.Register<BlessRearrangeController>("BlessRearrangeController");
     factory.Register<BingoSlotUI>("BingoSlotUI");
     factory.Register<BingoBoardView>("BingoBoardView");
     engine::RegisterFieldsKind<ConfirmPopupFields>(

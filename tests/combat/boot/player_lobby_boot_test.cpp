@@ -50,7 +50,7 @@ class PlayerLobbyBootTest : public ::testing::Test {
         for (const char* name :
              {"TransitionCanvasManager", "ResultUI", "StageMapUI", "PopupCanvasManager",
               "ConfirmPopupUI", "BlessBingoPopup", "BlessBingoPopupController", "BingoSlotUI",
-              "BingoBoardView", "UIManager"})
+              "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController"})
             factory.Register<PresentationStandIn>(name);
         factory.Register<PresentationStandIn>("ItemManager");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /

@@ -44,6 +44,8 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
                              "BlessBingoPopupController",
                              "BingoSlotUI",
                              "BingoBoardView",
+                             "BlessRearrangePopup",
+                             "BlessRearrangeController",
                              "UIManager"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");

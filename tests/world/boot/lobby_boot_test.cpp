@@ -43,7 +43,7 @@ class LobbyBootTest : public ::testing::Test {
         for (const char* name :
              {"TransitionCanvasManager", "ResultUI", "StageMapUI", "PopupCanvasManager",
               "ConfirmPopupUI", "BlessBingoPopup", "BlessBingoPopupController", "BingoSlotUI",
-              "BingoBoardView", "UIManager"})
+              "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController"})
             factory.Register<PresentationStandIn>(name);
         // The combat layer is not linked here either: no player is spawned.
         struct CombatStandIn : engine::Component {};
