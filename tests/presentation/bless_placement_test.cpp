@@ -17,6 +17,7 @@
 #include "presentation/bingo/bless_bingo_popup.h"
 #include "presentation/bingo/bless_bingo_popup_controller.h"
 #include "presentation/bingo/bless_rearrange_controller.h"
+#include "presentation/bingo/in_game_bingo_controller.h"
 #include "presentation/popups/popup_ui.h"
 #include "presentation/popups/ui_manager.h"
 #include "tests/blessings/bless/bless_fixture.h"
@@ -312,6 +313,26 @@ TEST_F(RearrangeTest, DropsApplyAtOnceAndACursedSlotIsRefusedWithCancel) {
         EXPECT_EQ(Real(s.slotOfTwo), two.get()) << s.from << " -> " << s.to;
     }
     EXPECT_TRUE(bingo.IsSlotCursed(9));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlacementTest, TheMiniBoardFollowsPlayerZerosBoard) {
+    engine::GameObject& mini = Node("MiniBoard", nullptr);
+    mini.SetActive(false);
+    for (int i = 0; i < 16; ++i)
+        Node("Slot" + std::to_string(i), &mini).AddComponent<BingoSlotUI>();
+    auto& view = mini.AddComponent<BingoBoardView>();
+    auto& board = mini.AddComponent<InGameBingoController>();
+    mini.SetActive(true);
+    board.Initialize(player);
+    EXPECT_EQ(view.GetSlot(0)->GetCurrentBless(), one.get());
+    bingo.GetCursedSlots()[11] = true;
+    Confirm(fresh, 7);
+    EXPECT_EQ(view.GetSlot(7)->GetCurrentBless(), fresh.get());
+    EXPECT_TRUE(view.GetSlot(11)->IsCursed());
 }
 
 }  // namespace

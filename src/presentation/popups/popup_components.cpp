@@ -11,6 +11,7 @@
 #include "presentation/bingo/bless_bingo_popup_controller.h"
 #include "presentation/bingo/bless_rearrange_controller.h"
 #include "presentation/bingo/bless_rearrange_popup.h"
+#include "presentation/bingo/in_game_bingo_controller.h"
 #include "presentation/popups/confirm_popup_ui.h"
 #include "presentation/popups/popup_canvas_manager.h"
 #include "presentation/popups/ui_manager.h"
@@ -177,6 +178,7 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
             ApplyPopup(object.AddComponent<BlessRearrangePopup>(), f);
         });
     factory.Register<BlessRearrangeController>("BlessRearrangeController");
+    factory.Register<InGameBingoController>("InGameBingoController");
     factory.Register<BingoSlotUI>("BingoSlotUI");
     factory.Register<BingoBoardView>("BingoBoardView");
     engine::RegisterFieldsKind<ConfirmPopupFields>(

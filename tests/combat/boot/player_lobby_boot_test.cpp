@@ -50,7 +50,8 @@ class PlayerLobbyBootTest : public ::testing::Test {
         for (const char* name :
              {"TransitionCanvasManager", "ResultUI", "StageMapUI", "PopupCanvasManager",
               "ConfirmPopupUI", "BlessBingoPopup", "BlessBingoPopupController", "BingoSlotUI",
-              "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController"})
+              "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController",
+              "InGameBingoController"})
             factory.Register<PresentationStandIn>(name);
         factory.Register<PresentationStandIn>("ItemManager");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /

@@ -46,6 +46,7 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
                              "BingoBoardView",
                              "BlessRearrangePopup",
                              "BlessRearrangeController",
+                             "InGameBingoController",
                              "UIManager"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");

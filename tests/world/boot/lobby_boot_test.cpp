@@ -43,7 +43,8 @@ class LobbyBootTest : public ::testing::Test {
         for (const char* name :
              {"TransitionCanvasManager", "ResultUI", "StageMapUI", "PopupCanvasManager",
               "ConfirmPopupUI", "BlessBingoPopup", "BlessBingoPopupController", "BingoSlotUI",
-              "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController"})
+              "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController",
+              "InGameBingoController"})
             factory.Register<PresentationStandIn>(name);
         // The combat layer is not linked here either: no player is spawned.
         struct CombatStandIn : engine::Component {};
