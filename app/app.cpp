@@ -35,6 +35,7 @@
 #include "engine/input/input_action_set.h"
 #include "engine/input/input_system.h"
 #include "engine/input/replay_script.h"
+#include "engine/localization/localization.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/platform/quit_signal.h"
 #include "engine/platform/sdl/sdl_offscreen_renderer.h"
@@ -89,6 +90,12 @@ void LoadInputActions(engine::Runtime& runtime, engine::ContentReport& report) {
         return;
     }
     actions.value().MoveInto(runtime.Service<engine::InputSystem>());
+}
+
+// The interface's string tables, every locale.
+void LoadLocalization(engine::Runtime& runtime, engine::ContentReport& report) {
+    runtime.Service<engine::Localization>().LoadFolder(
+        engine::Application::contentRoot() / "localization", report);
 }
 
 // The procedural looks every scene's sprites draw in.
@@ -223,6 +230,7 @@ int RunApp(const AppOptions& options) {
         engine::ContentReport content;
         LoadInputActions(runtime, content);
         LoadSpriteLooks(runtime, content);
+        LoadLocalization(runtime, content);
         RegisterTitleScene(runtime);
         RegisterDemoScene(runtime);
         engine::ComponentFactory& components = runtime.Service<PrefabLibrary>().factory();

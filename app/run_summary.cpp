@@ -16,6 +16,8 @@
 #include "core/flow/game_manager.h"
 #include "core/save/save_load_data_manager.h"
 #include "meta/karma/karma_manager.h"
+#include "presentation/popups/popup_ui.h"
+#include "presentation/popups/ui_manager.h"
 #include "world/chapter/linear_chapter_manager.h"
 #include "world/grid/grid.h"
 #include "world/room/room_controller.h"
@@ -145,6 +147,16 @@ engine::Json DescribeStats(Player* player) {
     return out;
 }
 
+// The popup stack by object name, bottom first; null without one.
+engine::Json DescribePopups() {
+    UIManager* stack = UIManager::TryGetInstance();
+    if (!stack) return nullptr;
+    engine::Json out = engine::Json::array();
+    for (const auto& popup : stack->popupStack())
+        if (popup) out.push_back(popup->gameObject().name());
+    return out;
+}
+
 }  // namespace
 
 engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const std::string& scene,
@@ -169,6 +181,8 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     out["blessings"] = DescribeBlessings(player);
     out["stats"] = DescribeStats(player);
     out["karma"] = DescribeKarma();
+    out["popupStack"] = DescribePopups();
+    out["paused"] = game ? engine::Json(game->InGamePlayPauseCheck()) : engine::Json(nullptr);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/platform.h"
@@ -8,11 +10,13 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_draw_system.h"
 
 namespace engine::ui {
 
 bool Button::Click() {
     if (!interactable || !GroupsAllowInput(gameObject())) return false;
+    persistentOnClick.Invoke();
     onClick.Invoke();
     return true;
 }
@@ -34,6 +38,21 @@ bool Button::Contains(Vec2 screenPoint) const {
     return canvas.ToScreen(rect->canvasRect()).Contains(screenPoint);
 }
 
+bool Button::ReachableAt(Vec2 screenPoint) const {
+    if (!Contains(screenPoint)) return false;
+    auto* system = runtime_ ? runtime_->TryService<UiDrawSystem>() : nullptr;
+    if (!system) return true;
+    static thread_local std::vector<GameObject*> hits;
+    system->RaycastAll(screenPoint, hits);
+    for (GameObject* hit : hits) {
+        // The first target hit decides: this button (or a part of it) or something over it.
+        for (const GameObject* o = hit; o; o = o->parent())
+            if (o == &gameObject()) return true;
+        return false;
+    }
+    return true;
+}
+
 void Button::OnEnable() {
     runtime_ = &Runtime::Current();
     eventHandler_ =
@@ -44,15 +63,27 @@ void Button::OnEnable() {
 void Button::OnDisable() {
     if (runtime_) runtime_->onPlatformEvent.Remove(eventHandler_);
     pressedPointer_ = -1;
+    pressedInside_ = false;
 }
 
 void Button::OnPlatformEvent(const PlatformEvent& event) {
     using Type = PlatformEvent::Type;
+    PointerEventData data{event.pointerId, event.position};
     if (event.type == Type::PointerDown) {
-        if (Contains(event.position) && interactable && GroupsAllowInput(gameObject()))
+        if (pressedPointer_ < 0 && interactable && GroupsAllowInput(gameObject()) &&
+            ReachableAt(event.position)) {
             pressedPointer_ = event.pointerId;
+            pressedInside_ = true;
+            onPointerDown.Invoke(data);
+        }
+    } else if (event.type == Type::PointerMove && event.pointerId == pressedPointer_) {
+        bool inside = Contains(event.position);
+        if (pressedInside_ && !inside) onPointerExit.Invoke(data);
+        pressedInside_ = inside;
     } else if (event.type == Type::PointerUp && event.pointerId == pressedPointer_) {
         pressedPointer_ = -1;
+        pressedInside_ = false;
+        onPointerUp.Invoke(data);
         if (Contains(event.position)) Click();
     }
 }

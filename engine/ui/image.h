@@ -26,8 +26,13 @@ namespace engine::ui {
 // `color`; the look's own scale is not applied, the rectangle decides the size. With a
 // material whose shader is a screen wipe (see wipe_painter.h) it draws that wipe in `color`
 // instead, driven by the material's values; other shaders leave the plain look.
+//
+// `raycastTarget` images are what a pointer lands on (UiDrawSystem::RaycastAll): the topmost
+// one under a press takes it, so whatever lies under a popup's dim or panel stays untouched.
 class Image final : public Component {
   public:
+    bool raycastTarget = true;
+
     Image() = default;
     explicit Image(Color color) : color_(color) {}
 

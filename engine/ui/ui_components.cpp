@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/transform.h"
+#include "engine/localization/localized_text.h"
 #include "engine/render/hex_color.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
@@ -51,7 +52,8 @@ struct ImageFields {
     std::optional<std::string> border;
     std::optional<std::string> outline;
     std::string material;
-    TESSERA_FIELDS(color, sprite, border, outline, material)
+    bool raycastTarget = true;
+    TESSERA_FIELDS(color, sprite, border, outline, material, raycastTarget)
 };
 
 struct TextFields {
@@ -60,6 +62,12 @@ struct TextFields {
     float fontSize = Text::kDefaultFontSize;
     std::string alignment = "Center";
     TESSERA_FIELDS(text, color, fontSize, alignment)
+};
+
+struct LocalizedTextFields {
+    std::string table;
+    std::string entry;
+    TESSERA_FIELDS(table, entry)
 };
 
 struct OverlayCanvasFields {
@@ -190,6 +198,7 @@ void RegisterUiComponents(ComponentFactory& factory) {
         image.SetSprite(f.sprite);
         image.SetBorder(ColorOf(f.border));
         image.SetOutline(ColorOf(f.outline));
+        image.raycastTarget = f.raycastTarget;
         if (!f.material.empty())
             image.SetMaterial(std::make_shared<Material>(Material{f.material, {}}));
     });
@@ -209,6 +218,10 @@ void RegisterUiComponents(ComponentFactory& factory) {
                                              button.highlightedColor = *c;
                                          button.SetHighlighted(false);
                                      });
+    RegisterFieldsKind<LocalizedTextFields>(
+        factory, "LocalizedText", [](GameObject& object, const LocalizedTextFields& f) {
+            object.AddComponent<LocalizedText>().SetEntry(f.table, f.entry);
+        });
     RegisterFieldsKind<OverlayCanvasFields>(factory, "OverlayCanvas",
                                             [](GameObject& object, const OverlayCanvasFields&) {
                                                 object.AddComponent<OverlayCanvas>();

@@ -137,6 +137,42 @@ void UiDrawSystem::DrawUi(Renderer& renderer) {
     DrawPass(renderer, true);
 }
 
+void UiDrawSystem::RaycastAll(Vec2 screenPoint, std::vector<GameObject*>& hits) {
+    RaycastAll(screenPoint, runtime_.platform().GetRenderer().Size(), hits);
+}
+
+void UiDrawSystem::RaycastAll(Vec2 screenPoint, Int2 screenSize, std::vector<GameObject*>& hits) {
+    hits.clear();
+    if (dirty_ || hierarchyVersion_ != Transform::hierarchyVersion()) Rebuild();
+    CanvasMetrics canvas = CanvasMetrics::For(screenSize);
+    RectFrame canvasFrame = RectFrame::Canvas(canvas.size);
+    // Forward, as drawn: a node may be hit while every group down to it is visible and
+    // blocks raycasts; its frame is laid out here, the draw pass may not have run.
+    castable_.assign(nodes_.size(), 0);
+    std::vector<RectFrame>& frames = frames_;
+    frames.resize(nodes_.size());
+    for (size_t i = 0; i < nodes_.size();) {
+        const Node& node = nodes_[i];
+        const bool parentOk = node.parent < 0 || castable_[static_cast<size_t>(node.parent)];
+        const CanvasGroup* group = node.group;
+        if (!parentOk || (group && (group->alpha() <= 0 || !group->blocksRaycasts))) {
+            i = node.end;
+            continue;
+        }
+        castable_[i] = 1;
+        frames[i] =
+            LayOut(node.parent >= 0 ? frames[static_cast<size_t>(node.parent)] : canvasFrame,
+                   node.rect->spec());
+        ++i;
+    }
+    for (size_t i = nodes_.size(); i-- > 0;) {
+        const Node& node = nodes_[i];
+        if (!castable_[i] || !node.image || !node.image->raycastTarget) continue;
+        if (canvas.ToScreen(frames[i].CanvasRect()).Contains(screenPoint))
+            hits.push_back(&node.rect->gameObject());
+    }
+}
+
 void UiDrawSystem::DrawPass(Renderer& renderer, bool topPass) {
     if (!topPass) stats_ = {};
     if (dirty_ || hierarchyVersion_ != Transform::hierarchyVersion()) Rebuild();

@@ -57,6 +57,14 @@ class UiDrawSystem : public RuntimeService {
     void DrawUi(Renderer& renderer);
     const FrameStats& lastFrame() const { return stats_; }
 
+    // Every raycast-target image under `screenPoint` (pixels, y down) of the screen `size`,
+    // front to back (the one drawn last first), into `hits` (cleared first). Images under a
+    // canvas group at alpha 0 or not blocking raycasts are passed through, as are objects
+    // that are not drawn. Laid out afresh, so it answers between frames too.
+    void RaycastAll(Vec2 screenPoint, Int2 screenSize, std::vector<GameObject*>& hits);
+    // The same on the current screen.
+    void RaycastAll(Vec2 screenPoint, std::vector<GameObject*>& hits);
+
     // Called by RectTransform as it becomes enabled-and-active and stops.
     void AddRect(RectTransform& rect);
     void RemoveRect(RectTransform& rect);
@@ -87,6 +95,8 @@ class UiDrawSystem : public RuntimeService {
     std::vector<RectTransform*> rects_;
     std::vector<RectTransform*> tops_;  // reused by Rebuild
     std::vector<Node> nodes_;           // in drawing order
+    std::vector<uint8_t> castable_;     // reused by RaycastAll: per node, may be hit
+    std::vector<RectFrame> frames_;     // reused by RaycastAll
     bool dirty_ = true;
     uint64_t hierarchyVersion_ = 0;
     FrameStats stats_;

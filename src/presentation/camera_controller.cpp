@@ -8,6 +8,7 @@
 #include "core/services/game_services.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/tween/tweens.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "world/room/room_controller.h"
@@ -34,8 +35,28 @@ float CameraController::SnapToGrid(float value, int pixelsPerUnit) {
 
 void CameraController::OnSingletonAwake() {
     if (!UICamera) UICamera = GetComponent<engine::Camera>();
+    if (auto* camera = GetComponent<engine::Camera>()) restingLens_ = camera->orthographicSize();
     UpdatePixelsPerUnit();
     UpdatePixelsPerUnit();
+}
+
+float CameraController::currentLens() const {
+    auto* camera = GetComponent<engine::Camera>();
+    return camera ? camera->orthographicSize() : restingLens_;
+}
+
+void CameraController::ZoomLens(float size, float duration, bool quartic) {
+    auto* camera = GetComponent<engine::Camera>();
+    if (!camera) return;
+    lensTween_.Kill();
+    engine::Ref<engine::Camera> lens(camera);
+    lensTween_ = engine::tween::To([lens] { return lens ? lens->orthographicSize() : 0.0f; },
+                                   [lens](float v) {
+                                       if (lens) lens->SetOrthographicSize(v);
+                                   },
+                                   size, duration);
+    lensTween_.SetEase(quartic ? engine::Ease::OutQuart : engine::Ease::OutQuad);
+    lensTween_.SetTarget(camera);
 }
 
 void CameraController::UpdatePixelsPerUnit() {

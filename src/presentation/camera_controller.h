@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "engine/math/vec.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "engine/util/delegate.h"
 #include "engine/util/json_record.h"
 
@@ -43,6 +44,11 @@ class CameraController : public Singleton<CameraController>,
     // Reads the art's pixels per unit from the camera on this object.
     void UpdatePixelsPerUnit();
 
+    // The camera's orthographic size as it was when this woke.
+    float restingLens() const override { return restingLens_; }
+    float currentLens() const override;
+    void ZoomLens(float size, float duration, bool quartic = false) override;
+
     bool shaking() const { return shakeCoroutine_.IsRunning(); }
     engine::Vec3 shakeOffset() const { return shakeOffset_; }
 
@@ -68,4 +74,6 @@ class CameraController : public Singleton<CameraController>,
     engine::Vec3 unshaken_;
     engine::Vec3 lastPlaced_;
     bool placed_ = false;
+    float restingLens_ = engine::Camera::kDefaultOrthographicSize;
+    engine::TweenHandle lensTween_;
 };

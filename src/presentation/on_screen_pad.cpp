@@ -9,6 +9,7 @@
 #include "engine/platform/input_event.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/renderer.h"
+#include "engine/ui/ui_draw_system.h"
 
 namespace {
 
@@ -67,6 +68,13 @@ Direction OnScreenPad::ButtonAt(engine::Int2 screenSize, engine::Vec2 point) {
     return Direction::Common;
 }
 
+bool OnScreenPad::OnInterface(engine::Vec2 point) {
+    auto* system = runtime_ ? runtime_->TryService<engine::ui::UiDrawSystem>() : nullptr;
+    if (!system) return false;
+    system->RaycastAll(point, interfaceHits_);
+    return !interfaceHits_.empty();
+}
+
 void OnScreenPad::SetVisible(bool show) {
     visible = show;
     if (!show) LetGoOfAll();
@@ -109,7 +117,7 @@ void OnScreenPad::OnPlatformEvent(const engine::PlatformEvent& event) {
         case Type::PointerDown: {
             if (pointers_.contains(event.pointerId)) return;  // a repeated down changes nothing
             const Direction over = ButtonAt(ScreenSize(), event.position);
-            if (over == Direction::Common) return;
+            if (over == Direction::Common || OnInterface(event.position)) return;
             pointers_[event.pointerId] = Direction::Common;
             MovePointer(event.pointerId, over);
             break;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/runtime.h"
@@ -77,6 +78,10 @@ class OnScreenPad : public engine::Component {
     void OnDisable() override;
 
   private:
+    // Whether a raycast-blocking interface element (a popup, its dim) lies under the point:
+    // a press there is the interface's, not the pad's.
+    bool OnInterface(engine::Vec2 point);
+    std::vector<engine::GameObject*> interfaceHits_;
     void OnPlatformEvent(const engine::PlatformEvent& event);
     void MovePointer(int pointerId, Direction over);
     void LetGoOfAll();

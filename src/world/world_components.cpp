@@ -7,8 +7,8 @@
 #include "world/exits/feature_animator.h"
 #include "world/exits/portal.h"
 #include "world/exits/state_sprites.h"
-#include "world/features/grid_attachment.h"
 #include "world/features/chest.h"
+#include "world/features/grid_attachment.h"
 #include "world/features/grid_feature.h"
 #include "world/features/pot.h"
 #include "world/features/structural_link.h"
@@ -41,6 +41,7 @@ void RegisterWorldComponents(engine::ComponentFactory& factory) {
     factory.Register<StructuralLink>("StructuralLink");
     factory.Register<CampFire>("CampFire");
     factory.Register<Alter>("Alter");
+    factory.Register<BingoRearrangeAltar>("BingoRearrangeAltar");
     factory.Register<Portal>("Portal");
     factory.Register<StairGate>("StairGate");
     factory.Register<ElevatorPortal>("ElevatorPortal");

@@ -358,6 +358,86 @@ TEST(HeadlessRunTest, AContinuedRunShowsTheGradeItsPointsReachNotTheSavedOne) {
               (engine::Json{{"points", 75}, {"grade", 3}, {"remainder", 15}}));
 }
 
+// The continue prompt of a saved run is on the stack and holds play until it is answered:
+// Escape leaves it open, Enter continues, and the summary shows both.
+TEST(HeadlessRunTest, TheContinuePromptIgnoresEscapeAndEnterContinues) {
+    engine::testing::TempFolder temp;
+    const std::filesystem::path data = temp / "data";
+    ProgramRun first = Headless(4, {"--floor", "1", "--seconds", "6"}, data);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.summary["popupStack"], engine::Json::array()) << first.summary.dump();
+    EXPECT_EQ(first.summary["paused"], false) << first.summary.dump();
+
+    const std::filesystem::path escape = temp / "escape.replay";
+    engine::testing::WriteFileBytes(escape, "1.0 key Escape down\n1.06 key Escape up\n");
+    ProgramRun waiting = Headless(9, {"--seconds", "3", "--replay", escape.string()}, data);
+    ASSERT_EQ(waiting.exitCode, 0) << waiting.err;
+    EXPECT_EQ(waiting.summary["popupStack"], engine::Json::array({"ContinuePrompt"}))
+        << waiting.summary.dump();
+    EXPECT_EQ(waiting.summary["paused"], true);
+
+    const std::filesystem::path answer = temp / "answer.replay";
+    engine::testing::WriteFileBytes(
+        answer, "1.0 key Escape down\n1.06 key Escape up\n" + EnterTaps(1.5, 1.5, 1));
+    ProgramRun continued = Headless(9, {"--seconds", "5", "--replay", answer.string()}, data);
+    ASSERT_EQ(continued.exitCode, 0) << continued.err;
+    EXPECT_EQ(continued.summary["popupStack"], engine::Json::array()) << continued.summary.dump();
+    EXPECT_EQ(continued.summary["paused"], false);
+    EXPECT_EQ(continued.summary["floor"], 1) << continued.summary.dump();
+}
+
+// Taps of keys, `key` at each time, 0.1 s long.
+std::string Taps(const std::vector<std::pair<double, std::string>>& taps) {
+    std::string script;
+    for (const auto& [t, key] : taps)
+        script += std::to_string(t) + " key " + key + " down\n" + std::to_string(t + 0.1) +
+                  " key " + key + " up\n";
+    return script;
+}
+
+// On the stage's blessing floor the player walks up to the altar, talks to it and places the
+// blessing with the keys alone: Enter picks it up, D carries it onto slot 0, Enter drops it,
+// S four times reaches the confirm button and Enter confirms.
+TEST(HeadlessRunTest, ABlessingTakenAtTheAltarIsPlacedWithTheKeysAlone) {
+    ProgramRun look = Headless(1, {"--seconds", "1"});
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    int floor = -1;
+    const engine::Json& rooms = look.summary["stageRooms"];
+    for (size_t i = 0; i < rooms.size(); ++i)
+        if (rooms[i] == "Prison_Blessing_01") floor = int(i);
+    ASSERT_GT(floor, 0) << look.summary.dump();
+
+    engine::testing::TempFolder temp;
+    const std::filesystem::path replay = temp / "place.replay";
+    engine::testing::WriteFileBytes(replay, Taps({{8.0, "W"},
+                                                  {9.0, "W"},
+                                                  {10.0, "Enter"},
+                                                  {10.5, "D"},
+                                                  {11.0, "Enter"},
+                                                  {11.5, "S"},
+                                                  {11.8, "S"},
+                                                  {12.1, "S"},
+                                                  {12.4, "S"},
+                                                  {13.0, "Enter"}}));
+    const std::string floorArg = std::to_string(floor);
+    ProgramRun mid =
+        Headless(1, {"--floor", floorArg, "--seconds", "11.3", "--replay", replay.string()});
+    ASSERT_EQ(mid.exitCode, 0) << mid.err;
+    EXPECT_EQ(mid.summary["roomType"], "Blessing") << mid.summary.dump();
+    EXPECT_EQ(mid.summary["popupStack"], engine::Json::array({"BlessBingoPopup"}));
+    EXPECT_EQ(mid.summary["paused"], true);
+    EXPECT_EQ(mid.summary["blessings"], engine::Json::array()) << "nothing before the confirm";
+
+    ProgramRun done =
+        Headless(1, {"--floor", floorArg, "--seconds", "15", "--replay", replay.string()});
+    ASSERT_EQ(done.exitCode, 0) << done.err;
+    const engine::Json& s = done.summary;
+    ASSERT_EQ(s["blessings"].size(), 1u) << s.dump();
+    EXPECT_EQ(s["blessings"][0]["slots"], engine::Json::array({0})) << s.dump();
+    EXPECT_EQ(s["popupStack"], engine::Json::array());
+    EXPECT_EQ(s["paused"], false);
+}
+
 TEST(HeadlessRunTest, ABadFloorIsACommandLineError) {
     for (const char* bad : {"-2", "one", ""}) {
         ProgramRun run = Headless(1, {"--floor", bad});

@@ -145,3 +145,19 @@ TEST_F(CameraControllerTest, WithoutTheCameraComponentTheGridIs32AndTheWarningCo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraControllerTest, TheRestingLensIsTheSizeAtWakeWhateverZoomsCome) {
+    CameraController& controller = MakeCamera();
+    auto* camera = controller.GetComponent<engine::Camera>();
+    EXPECT_FLOAT_EQ(controller.restingLens(), engine::Camera::kDefaultOrthographicSize);
+    controller.ZoomLens(controller.restingLens() * 0.85f, 0.3f);
+    for (int i = 0; i < 64; ++i)
+        runtime.RunFrame();
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), engine::Camera::kDefaultOrthographicSize * 0.85f);
+    EXPECT_FLOAT_EQ(controller.currentLens(), camera->orthographicSize());
+    EXPECT_FLOAT_EQ(controller.restingLens(), engine::Camera::kDefaultOrthographicSize);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "core/flow/game_manager.h"
 #include "core/services/game_services.h"
 #include "presentation/popups/popup_canvas_manager.h"
+#include "presentation/popups/ui_manager.h"
 #include "tests/presentation/transition_test_support.h"
 
 namespace {
@@ -68,6 +69,17 @@ TEST_F(ContinuePromptTest, TheFocusMovesToNewRunAndSubmitPressesIt) {
     EXPECT_EQ(answers, std::vector<std::string>{"new run"});
     ClickCentre();
     EXPECT_EQ(answers, std::vector<std::string>{"new run"}) << "closed: clicks do nothing";
+}
+
+TEST_F(ContinuePromptTest, ACloseThatAnswersNeitherContinuesAndReleasesPlay) {
+    PopupCanvasManager& popups = Build();
+    Popups()->OpenContinuePrompt(Record("continue"), Record("new run"));
+    ASSERT_NE(UIManager::TryGetInstance(), nullptr);
+    UIManager::TryGetInstance()->CloseAllPopups();
+    Frames(2);
+    EXPECT_EQ(answers, std::vector<std::string>{"continue"});
+    EXPECT_FALSE(popups.continuePromptOpen());
+    EXPECT_FALSE(game.onPopupOpen);
 }
 
 TEST_F(ContinuePromptTest, WithoutAPromptItSaysSoAndRefuses) {

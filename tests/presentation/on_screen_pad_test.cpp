@@ -13,6 +13,10 @@
 #include "engine/platform/input_event.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/overlay_canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/util/log.h"
 #include "presentation/presentation_components.h"
 
@@ -284,6 +288,30 @@ TEST_F(OnScreenPadTest, HiddenFromTheSceneFileItDrawsNothingAndTakesNoPointer) {
     EXPECT_FALSE(hidden->IsHeld(Direction::Up));
     EXPECT_TRUE(platform.Recording()->Commands().size() <= 1) << "at most the frame's clear";
     hidden->SetTarget(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OnScreenPadTest, APressOnARaycastBlockingElementIsTheInterfacesNotThePads) {
+    // A full-screen dim of a popup over the pad.
+    engine::GameObject& dim = runtime.CreateGameObject("Dim");
+    auto& rect = dim.AddComponent<engine::ui::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    dim.AddComponent<engine::ui::OverlayCanvas>();
+    auto& image = dim.AddComponent<engine::ui::Image>();
+    auto& group = dim.AddComponent<engine::ui::CanvasGroup>();
+    Play({{Type::PointerDown, 0, On(Direction::Up), {}},
+          {Type::PointerUp, 0, On(Direction::Up), {}}});
+    group.blocksRaycasts = false;  // a fading popup lets presses through
+    Play({{Type::PointerDown, 0, On(Direction::Up), {"start Up"}},
+          {Type::PointerUp, 0, On(Direction::Up), {"cancel Up"}}});
+    group.blocksRaycasts = true;
+    image.raycastTarget = false;
+    Play({{Type::PointerDown, 0, On(Direction::Up), {"start Up"}},
+          {Type::PointerUp, 0, On(Direction::Up), {"cancel Up"}}});
 }
 
 }  // namespace

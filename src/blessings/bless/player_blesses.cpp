@@ -1,5 +1,7 @@
 #include "blessings/bless/player_blesses.h"
 
+#include "core/services/game_services.h"
+
 #include <algorithm>
 
 #include "blessings/bless/bless.h"
@@ -109,11 +111,12 @@ void PlayerBlesses::AddBless(int artifactID) {
     Item* item = data && data->ItemDB ? data->ItemDB->GetItemByID(artifactID) : nullptr;
     auto* bless = dynamic_cast<Bless*>(item);
     if (!bless) return;
-    [[maybe_unused]] auto instance = std::make_shared<BlessInstance>(
+    auto instance = std::make_shared<BlessInstance>(
         std::static_pointer_cast<const Bless>(data->ItemDB->GetSharedItemByID(artifactID)), 1);
-    // The placement popup takes the copy from here once it exists; until then the copy is
-    // only rolled.
-    engine::Log::Info("[PlayerBlesses] ", bless->name, " 배치 팝업이 아직 없습니다.");
+    Player* player = ThePlayer();
+    auto* placement = Neighbour<IBlessPlacement>();
+    if (!player || !placement || !placement->OpenBlessingPlacement(*player, instance, nullptr))
+        engine::Log::Warning("[PlayerBlesses] ", bless->name, ": no placement popup to place it");
 }
 
 std::vector<BlessSaveData> PlayerBlesses::HeldBlessingsForSave() const {

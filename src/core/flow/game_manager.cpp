@@ -1,5 +1,7 @@
 #include "core/flow/game_manager.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/data/data_manager.h"
@@ -228,6 +230,18 @@ void GameManager::ConsumePendingGrants() {
         Skipped("KarmaManager::ConsumePendingGrantsAtRunStart", "karma manager");
 }
 
+void GameManager::SetPopupPause(const void* holder, bool on) {
+    auto found = std::find(popupPauseHolders_.begin(), popupPauseHolders_.end(), holder);
+    if (on && found == popupPauseHolders_.end()) popupPauseHolders_.push_back(holder);
+    if (!on && found != popupPauseHolders_.end()) popupPauseHolders_.erase(found);
+    onPopupOpen = !popupPauseHolders_.empty();
+}
+
+bool GameManager::HoldsPopupPause(const void* holder) const {
+    return std::find(popupPauseHolders_.begin(), popupPauseHolders_.end(), holder) !=
+           popupPauseHolders_.end();
+}
+
 void GameManager::DeactivateCurrentRoom() {
     if (currentRoom_) currentRoom_->DeactivateRoom();
     currentRoom_ = nullptr;
@@ -237,7 +251,8 @@ void GameManager::ResetRunStateForFreshStart() {
     onTransition = true;
     onTeleport = false;
     onGameStop = false;
-    onPopupOpen = false;
+    // What a popup still open holds stays held: only its own close lifts it.
+    onPopupOpen = !popupPauseHolders_.empty();
     SyncPlayerTypeFromSave();
     DeactivateCurrentRoom();
     if (auto* stage = Neighbour<IStageGenerator>()) stage->Clear();

@@ -93,7 +93,12 @@ class GameManager : public Singleton<GameManager> {
     void ChapterFlow_MarkStageCompleted();
     void ChapterFlow_BeginNewChapter(ChapterType chapterType, bool passageStart);
     void OnClick_FactoryReset();
-    void SetPopupPause(bool v) { onPopupOpen = v; }
+    // Each opener that pauses play for a popup holds its own share: onPopupOpen is true while
+    // any holder holds one, so one releasing never lifts another's (the popup stack, the
+    // continue prompt, the stage map). A holder is any stable address; holding twice is
+    // holding once.
+    void SetPopupPause(const void* holder, bool on);
+    bool HoldsPopupPause(const void* holder) const;
 
     // Writes the run's play seconds into the live mirror and asks for a checkpoint when they
     // changed.
@@ -114,6 +119,8 @@ class GameManager : public Singleton<GameManager> {
 
   private:
     friend class GameSceneBootstrapper;
+
+    std::vector<const void*> popupPauseHolders_;
 
     struct PlayerEntry {
         Player* player;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@ class Transform;
 }
 struct Room;
 struct StageData;
+class BlessInstance;
 class Item;
 class Player;
 
@@ -109,6 +111,12 @@ class ISoundManager {
     virtual void PlayThunderboltEffectSound(engine::Vec3) {}
     virtual void PlayHandaxeEffectSound(engine::Vec3) {}
     virtual void PlayGhostSwordEffectSound(engine::Vec3) {}
+    // The interface's sounds: a small popup opening and closing, and the named interface
+    // actions ("BingoInfoPopup", "BingoHover", "BingoPick", "BingoDrop", ...). Silent unless
+    // the audio layer gives them a clip.
+    virtual void PlayUIPopupSmall() {}
+    virtual void PlayUIPopupSmallClose() {}
+    virtual void PlayUISound(const std::string& /*action*/, float /*volumeScale*/) {}
 };
 
 // ---- presentation
@@ -150,6 +158,8 @@ class IPopupCanvasManager {
     // Marks the shop's stock to be rolled anew at its next opening; nothing without a shop
     // popup. `room` is the room entered.
     virtual void ResetShopInventory(const Room* room) = 0;
+    // The board rearrangement for player 0 (the rearrange altar).
+    virtual void OpenBlessRearrange() {}
 };
 
 // Short texts rising over something in the world ("UI_No_Key" over a chest). The key is
@@ -208,6 +218,22 @@ class ICameraController {
     virtual ~ICameraController() = default;
     // Starts following player 0.
     virtual void FallowStart() = 0;
+    // The lens: the main camera's orthographic size. The resting lens is the size recorded
+    // once when the camera woke; zooms that end go back to it, whatever they started from.
+    virtual float restingLens() const { return 0; }
+    virtual float currentLens() const { return 0; }
+    // Eases the lens to `size` over `duration` seconds of game time (out-quad, out-quart
+    // with `quartic`), replacing a running zoom.
+    virtual void ZoomLens(float /*size*/, float /*duration*/, bool /*quartic*/ = false) {}
+};
+
+// Opens the blessing placement for a new blessing copy; `onDone` runs once, when the
+// placement confirms or its popup closes. False (and nothing kept) without a placement popup.
+class IBlessPlacement {
+  public:
+    virtual ~IBlessPlacement() = default;
+    virtual bool OpenBlessingPlacement(Player& player, std::shared_ptr<BlessInstance> bless,
+                                       std::function<void()> onDone) = 0;
 };
 
 // The camera's shake, kept apart from following so the combat layer needs only this.

@@ -1,100 +1,137 @@
 #include "presentation/popups/confirm_popup_ui.h"
 
-#include "combat/player/player_controller.h"
-#include "core/flow/game_manager.h"
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/platform/input_event.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/localization/localized_text.h"
+#include "engine/ui/button.h"
 #include "engine/util/log.h"
-#include "presentation/ui_submit.h"
+#include "presentation/popups/ui_manager.h"
 
 namespace {
 
-engine::ui::Button* ButtonAt(engine::Transform& root, const std::string& path) {
+template <class T>
+T* PartAt(engine::Transform& root, const std::string& path) {
+    if (path.empty()) return nullptr;
     engine::Transform* child = root.Find(path);
-    return child ? child->gameObject().GetComponent<engine::ui::Button>() : nullptr;
+    return child ? child->gameObject().GetComponent<T>() : nullptr;
 }
 
 }  // namespace
 
-void ConfirmPopupUI::Awake() {
-    yes_ = ButtonAt(transform(), yesButtonPath);
-    no_ = ButtonAt(transform(), noButtonPath);
-    if (!yes_ || !no_)
-        engine::Log::Warning("[ConfirmPopupUI] '", gameObject().name(), "' lacks a Button at '",
-                             yes_ ? noButtonPath : yesButtonPath,
-                             "': that answer is reached with the keys only");
-    if (yes_) yes_->onClick.Add([this] { Answer(true); });
-    if (no_) no_->onClick.Add([this] { Answer(false); });
-    if (!open_) SetShown(false);
-}
-
-void ConfirmPopupUI::OnEnable() {
-    runtime_ = &engine::Runtime::Current();
-    submit_ = BindSubmit(submitHandler_, [this] {
-        if (!open_) return;
-        engine::ui::Button* focused = focused_ == 0 ? yes_.get() : no_.get();
-        if (focused)
-            focused->Click();
-        else
-            Answer(focused_ == 0);
-    });
-    keyHandler_ = runtime_->onPlatformEvent.Add(
-        [this](const engine::PlatformEvent& e) { OnPlatformEvent(e); });
-}
-
-void ConfirmPopupUI::OnDisable() {
-    UnbindSubmit(submit_, submitHandler_);
-    if (runtime_) runtime_->onPlatformEvent.Remove(keyHandler_);
-}
-
-void ConfirmPopupUI::Open(std::function<void()> onYes, std::function<void()> onNo) {
-    onYes_ = std::move(onYes);
-    onNo_ = std::move(onNo);
-    open_ = true;
-    SetShown(true);
-    Focus(0);
-    RefreshPopupPause(true);
-}
-
-void ConfirmPopupUI::Answer(bool yes) {
-    if (!open_) return;
-    std::function<void()> action = std::move(yes ? onYes_ : onNo_);
-    onYes_ = nullptr;
-    onNo_ = nullptr;
-    open_ = false;
-    SetShown(false);
-    RefreshPopupPause(false);
-    if (action) action();
-}
-
-void ConfirmPopupUI::Focus(int index) {
-    focused_ = index;
-    if (yes_) yes_->SetHighlighted(index == 0);
-    if (no_) no_->SetHighlighted(index == 1);
-}
-
-void ConfirmPopupUI::OnPlatformEvent(const engine::PlatformEvent& event) {
-    if (!open_ || event.type != engine::PlatformEvent::Type::KeyDown) return;
-    using engine::Key;
-    if (event.key == Key::Left) Focus(0);
-    if (event.key == Key::Right) Focus(1);
-}
-
-void ConfirmPopupUI::SetShown(bool shown) {
-    if (auto* group = GetComponent<engine::ui::CanvasGroup>()) {
-        group->SetAlpha(shown ? 1.0f : 0.0f);
-        group->interactable = shown;
-        group->blocksRaycasts = shown;
+void ConfirmPopupUI::InitializeIfNeeded() {
+    PopupUI::InitializeIfNeeded();
+    if (!titleText) titleText = PartAt<engine::LocalizedText>(transform(), titleTextPath);
+    if (!descriptionText)
+        descriptionText = PartAt<engine::LocalizedText>(transform(), descriptionTextPath);
+    if (!confirmButton) confirmButton = PartAt<engine::ui::Button>(transform(), confirmButtonPath);
+    if (!cancelButton) cancelButton = PartAt<engine::ui::Button>(transform(), cancelButtonPath);
+    // Each button is wired once, when first found. Persistent: the stack's close handlers
+    // replace only the run-time listeners.
+    if (confirmButton && wiredConfirm_ != confirmButton) {
+        wiredConfirm_ = confirmButton;
+        confirmButton->persistentOnClick.Add([this] { HandleConfirmClick(); });
+    }
+    if (cancelButton && wiredCancel_ != cancelButton) {
+        wiredCancel_ = cancelButton;
+        cancelButton->persistentOnClick.Add([this] { HandleCancelClick(); });
+    }
+    if (closeButton && closeButton != cancelButton && wiredClose_ != closeButton) {
+        wiredClose_ = closeButton;
+        closeButton->persistentOnClick.Add([this] { HandleCancelClick(); });
     }
 }
 
-void ConfirmPopupUI::RefreshPopupPause(bool open) {
-    GameManager* game = GameManager::TryGetInstance();
-    if (!game) return;
-    game->onPopupOpen = open;
-    engine::Component* player = game->GetCharacterComponentByIndex(0);
-    if (auto* controller = player ? player->GetComponent<PlayerController>() : nullptr)
-        controller->OnGameplayPausedExternally();
+void ConfirmPopupUI::OnNavigate(engine::Vec2 direction) {
+    // Two answers side by side (or one over the other): right or down is the second.
+    float main = std::abs(direction.x) >= std::abs(direction.y) ? direction.x : -direction.y;
+    if (main > 0 && cancelButton) SetFocus(cancelButton.get());
+    if (main < 0 && confirmButton) SetFocus(confirmButton.get());
+}
+
+void ConfirmPopupUI::Open(const std::string& titleTable, const std::string& titleEntry,
+                          const std::string& descTable, const std::string& descEntry,
+                          std::function<void()> onConfirm, std::function<void()> onCancel) {
+    InitializeIfNeeded();
+    SetTitle(titleTable, titleEntry);
+    SetDescription(descTable, descEntry);
+    Open(std::move(onConfirm), std::move(onCancel));
+}
+
+void ConfirmPopupUI::Open(std::function<void()> onConfirm, std::function<void()> onCancel) {
+    InitializeIfNeeded();
+    if (!wired_ && (!confirmButton || !cancelButton))
+        engine::Log::Warning("[ConfirmPopupUI] '", gameObject().name(), "' lacks a Button at '",
+                             confirmButton ? cancelButtonPath : confirmButtonPath,
+                             "': that answer is reached with the keys only");
+    wired_ = true;
+    onConfirm_ = std::move(onConfirm);
+    onCancel_ = std::move(onCancel);
+    UIManager* stack = UIManager::TryGetInstance();
+    if (!stack) {
+        engine::Log::Error("[ConfirmPopupUI] no UIManager: '", gameObject().name(),
+                           "' cannot open");
+        return;
+    }
+    stack->OpenPopup(this);
+    SetFocus(confirmButton ? confirmButton.get() : cancelButton.get());
+}
+
+void ConfirmPopupUI::SetTitle(const std::string& table, const std::string& entry) {
+    if (titleText) titleText->SetEntry(table, entry);
+}
+
+void ConfirmPopupUI::SetDescription(const std::string& table, const std::string& entry) {
+    if (descriptionText) descriptionText->SetEntry(table, entry);
+}
+
+void ConfirmPopupUI::HandleConfirmClick() {
+    Answer(true);
+}
+
+void ConfirmPopupUI::HandleCancelClick() {
+    Answer(false);
+}
+
+void ConfirmPopupUI::Answer(bool confirm) {
+    if (!IsOpen() && !awaitingAnswer()) return;
+    // Taken first: a close without an animation ends (and forgets the callbacks) at once.
+    std::function<void()> callback = std::move(confirm ? onConfirm_ : onCancel_);
+    onConfirm_ = nullptr;
+    onCancel_ = nullptr;
+    answering_ = true;
+    if (UIManager* stack = UIManager::TryGetInstance()) stack->CloseSpecificPopup(this);
+    answering_ = false;
+    (confirm ? onConfirmed : onCanceled).Invoke();
+    if (callback) callback();
+}
+
+void ConfirmPopupUI::OnLeftStack() {
+    const bool pending = unansweredPending_ || awaitingAnswer();
+    std::function<void()> callback = std::move(unansweredPending_ ? unanswered_ : onConfirm_);
+    unansweredPending_ = false;
+    unanswered_ = nullptr;
+    if (answering_ || !unansweredConfirms || !pending) return;
+    onConfirm_ = nullptr;
+    onCancel_ = nullptr;
+    onConfirmed.Invoke();
+    if (callback) callback();
+}
+
+int ConfirmPopupUI::focused() const {
+    engine::ui::Button* focus = focusedButton();
+    return focus && focus == cancelButton.get() ? 1 : 0;
+}
+
+void ConfirmPopupUI::OnPopupDeactivated() {
+    // A close without an answer switches it off before the stack says it has left: the
+    // continue is kept for that notice.
+    if (!answering_ && unansweredConfirms && awaitingAnswer()) {
+        unansweredPending_ = true;
+        unanswered_ = std::move(onConfirm_);
+    }
+    onConfirm_ = nullptr;
+    onCancel_ = nullptr;
+    PopupUI::OnPopupDeactivated();
 }

@@ -3,56 +3,72 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/runtime.h"
-#include "engine/ui/button.h"
+#include "engine/core/object.h"
 #include "engine/util/delegate.h"
-#include "engine/util/json_record.h"
+#include "presentation/popups/popup_ui.h"
 
 namespace engine {
-class InputAction;
-struct PlatformEvent;
-}  // namespace engine
+class LocalizedText;
+}
 
-// A modal yes-or-no prompt with two buttons. It opens with the yes button focused; Left and
-// Right move the focus (the letter keys stay with the game), "UI/Submit" presses the focused button
-// and a click presses the one clicked. Nothing else closes it: Cancel and clicks beside it are
-// ignored, so the question is always answered. Each answer closes the prompt first and then calls
-// its action, once.
+// The two-button prompt: a title and a description bound to string-table entries, a confirm
+// and a cancel button. Each open stores the prompt's two one-shot callbacks (either may be
+// absent); an answer closes the prompt through the stack first, then raises `onConfirmed` or
+// `onCanceled`, then calls its callback, then forgets both callbacks. It opens with the
+// confirm button focused.
 //
-// While open it holds GameManager::onPopupOpen (play is paused) and flushes player 0's
-// buffered input as it opens and closes.
-class ConfirmPopupUI : public engine::Component {
+// `unansweredConfirms` (the continue prompt) makes a close that answers neither (a close-all)
+// count as a confirm, so the question is always answered. A close button that is not the
+// cancel button, and a click on the dim, close it without an answer (the stack's close).
+class ConfirmPopupUI : public PopupUI {
   public:
-    std::string yesButtonPath = "YesButton";
-    std::string noButtonPath = "NoButton";
-    TESSERA_FIELDS(yesButtonPath, noButtonPath)
+    engine::Ref<engine::LocalizedText> titleText;
+    engine::Ref<engine::LocalizedText> descriptionText;
+    engine::Ref<engine::ui::Button> confirmButton;
+    engine::Ref<engine::ui::Button> cancelButton;
+    engine::Delegate<void()> onConfirmed;
+    engine::Delegate<void()> onCanceled;
+    bool unansweredConfirms = false;
 
-    void Open(std::function<void()> onYes, std::function<void()> onNo);
-    bool isOpen() const { return open_; }
-    // 0 the yes button, 1 the no button.
-    int focused() const { return focused_; }
-    void Answer(bool yes);
+    // Scene data names the parts by child path.
+    std::string titleTextPath;
+    std::string descriptionTextPath;
+    std::string confirmButtonPath = "YesButton";
+    std::string cancelButtonPath = "NoButton";
+
+    void Open(const std::string& titleTable, const std::string& titleEntry,
+              const std::string& descTable, const std::string& descEntry,
+              std::function<void()> onConfirm, std::function<void()> onCancel);
+    // Keeps the texts it shows.
+    void Open(std::function<void()> onConfirm, std::function<void()> onCancel);
+    void SetTitle(const std::string& table, const std::string& entry);
+    void SetDescription(const std::string& table, const std::string& entry);
+    void HandleConfirmClick();
+    void HandleCancelClick();
+
+    bool isOpen() const { return IsOpen(); }
+    // 0 the confirm button, 1 the cancel button.
+    int focused() const;
+    bool awaitingAnswer() const { return onConfirm_ || onCancel_; }
+
+    void InitializeIfNeeded() override;
+    void OnLeftStack() override;
+    // Right or down focuses cancel, left or up confirm.
+    void OnNavigate(engine::Vec2 direction) override;
 
   protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnPopupDeactivated() override;
 
   private:
-    void Focus(int index);
-    void OnPlatformEvent(const engine::PlatformEvent& event);
-    void SetShown(bool shown);
-    static void RefreshPopupPause(bool open);
+    void Answer(bool confirm);
 
-    engine::Ref<engine::ui::Button> yes_;
-    engine::Ref<engine::ui::Button> no_;
-    std::function<void()> onYes_;
-    std::function<void()> onNo_;
-    bool open_ = false;
-    int focused_ = 0;
-    engine::InputAction* submit_ = nullptr;
-    engine::HandlerId submitHandler_{};
-    engine::HandlerId keyHandler_{};
-    engine::Runtime* runtime_ = nullptr;
+    std::function<void()> onConfirm_;
+    std::function<void()> onCancel_;
+    std::function<void()> unanswered_;  // the confirm of a close that answered neither
+    bool unansweredPending_ = false;
+    bool wired_ = false;  // the first open has looked for both buttons
+    engine::Ref<engine::ui::Button> wiredConfirm_;
+    engine::Ref<engine::ui::Button> wiredCancel_;
+    engine::Ref<engine::ui::Button> wiredClose_;
+    bool answering_ = false;
 };

@@ -1,12 +1,23 @@
 #include "presentation/popups/popup_canvas_manager.h"
 
+#include <memory>
+#include <utility>
+
+#include "combat/player/player.h"
+#include "core/event_manager.h"
+#include "core/flow/game_manager.h"
 #include "core/services/game_services.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/util/log.h"
+#include "presentation/bingo/bless_bingo_popup.h"
+#include "presentation/bingo/bless_bingo_popup_controller.h"
+#include "presentation/bingo/bless_rearrange_controller.h"
+#include "presentation/popups/ui_manager.h"
 
 void PopupCanvasManager::OnSingletonAwake() {
+    if (!GetComponent<UIManager>()) gameObject().AddComponent<UIManager>();
     if (!continuePopup && !continuePopupPath.empty()) {
         engine::Transform* child = transform().Find(continuePopupPath);
         continuePopup = child ? child->gameObject().GetComponent<ConfirmPopupUI>() : nullptr;
@@ -14,12 +25,85 @@ void PopupCanvasManager::OnSingletonAwake() {
             engine::Log::Warning("[PopupCanvasManager] no ConfirmPopupUI at '", continuePopupPath,
                                  "' under '", gameObject().name(), "'");
     }
+    if (!blessBingoPopup && !blessBingoPopupPath.empty()) {
+        engine::Transform* child = transform().Find(blessBingoPopupPath);
+        blessBingoPopup = child ? child->gameObject().GetComponent<BlessBingoPopup>() : nullptr;
+        if (!blessBingoPopup)
+            engine::Log::Warning("[PopupCanvasManager] no BlessBingoPopup at '",
+                                 blessBingoPopupPath, "' under '", gameObject().name(), "'");
+    }
+    if (!blessRearrangeController && !blessRearrangePopupPath.empty())
+        if (engine::Transform* child = transform().Find(blessRearrangePopupPath))
+            blessRearrangeController = child->gameObject().GetComponent<BlessRearrangeController>();
     GameServices::Current().Provide<IPopupCanvasManager>(*this, *this);
+    GameServices::Current().Provide<IBlessPlacement>(*this, *this);
 }
 
 void PopupCanvasManager::OnSingletonDestroy() {
     if (auto* runtime = engine::Runtime::TryCurrent())
         runtime->Service<GameServices>().Withdraw<IPopupCanvasManager>(*this);
+    if (auto* runtime = engine::Runtime::TryCurrent())
+        runtime->Service<GameServices>().Withdraw<IBlessPlacement>(*this);
+    if (auto* game = GameManager::TryGetInstance()) game->SetPopupPause(this, false);
+}
+
+void PopupCanvasManager::OnEnable() {
+    GameManager* game = GameManager::TryGetInstance();
+    if (!bound_ && game && game->GetCharacterByIndex(0)) Bind(game->GetCharacterByIndex(0));
+    if (auto* events = EventManager::TryGetInstance())
+        spawnHandler_ = events->OnPlayerSpawned.Add([this](Player& p) { HandleSpawned(p); });
+}
+
+void PopupCanvasManager::OnDisable() {
+    if (auto* events = EventManager::TryGetInstance())
+        events->OnPlayerSpawned.Remove(spawnHandler_);
+}
+
+void PopupCanvasManager::HandleSpawned(Player& player) {
+    if (bound_) return;
+    Bind(&player);
+}
+
+void PopupCanvasManager::Bind(Player* player) {
+    bound_ = true;
+    Initialize(player);
+}
+
+void PopupCanvasManager::Initialize(Player*) {
+    if (blessBingoPopup)
+        if (auto* controller = blessBingoPopup->GetComponent<BlessBingoPopupController>())
+            blessBingoPopupController = controller;
+}
+
+bool PopupCanvasManager::OpenBlessingPlacement(Player& player, std::shared_ptr<BlessInstance> bless,
+                                               std::function<void()> onDone) {
+    if (!blessBingoPopupController && blessBingoPopup) Initialize(&player);
+    BlessBingoPopupController* controller = blessBingoPopupController.get();
+    if (!controller) {
+        engine::Log::Error("[PopupCanvasManager] BlessBingoPopupController not assigned.");
+        return false;
+    }
+    if (onDone) {
+        // One notice per placement: whichever of Confirmed and Closed comes first.
+        auto done = std::make_shared<std::function<void()>>(std::move(onDone));
+        auto handlers = std::make_shared<std::pair<engine::HandlerId, engine::HandlerId>>();
+        engine::Ref<BlessBingoPopupController> ref(controller);
+        auto fire = [done, handlers, ref] {
+            if (ref) {
+                ref->Confirmed.Remove(handlers->first);
+                ref->Closed.Remove(handlers->second);
+            }
+            if (auto call = std::exchange(*done, nullptr)) call();
+        };
+        handlers->first = controller->Confirmed.Add(fire);
+        handlers->second = controller->Closed.Add(fire);
+    }
+    controller->Open(player, std::move(bless));
+    return true;
+}
+
+void PopupCanvasManager::HandleCharacterSelection(PlayerType type) {
+    if (auto* game = GameManager::TryGetInstance()) (void)game->TryChangePlayer(type);
 }
 
 bool PopupCanvasManager::OpenContinuePrompt(std::function<void()> onContinue,
@@ -28,10 +112,69 @@ bool PopupCanvasManager::OpenContinuePrompt(std::function<void()> onContinue,
         engine::Log::Error("[PopupCanvasManager] Continue ConfirmPopupUI not assigned.");
         return false;
     }
-    continuePopup->Open(std::move(onContinue), std::move(onNewRun));
+    if (auto* sound = Neighbour<ISoundManager>()) sound->PlayUIPopupSmall();
+    // Held from the ask to the answer, whatever the prompt's own animation does.
+    if (auto* game = GameManager::TryGetInstance()) game->SetPopupPause(this, true);
+    auto release = [] {
+        if (auto* popups = PopupCanvasManager::TryGetInstance())
+            if (auto* game = GameManager::TryGetInstance()) game->SetPopupPause(popups, false);
+    };
+    // Only an answer closes it: no close button, no dim close, Escape ignored, and a close
+    // that answers neither continues.
+    continuePopup->unansweredConfirms = true;
+    continuePopup->cancelCloses = false;
+    continuePopup->dimClickToClose = false;
+    continuePopup->closeButton = nullptr;
+    continuePopup->closeButtonPath.clear();
+    continuePopup->Open(
+        [release, onContinue = std::move(onContinue)] {
+            release();
+            if (onContinue) onContinue();
+        },
+        [release, onNewRun = std::move(onNewRun)] {
+            release();
+            if (onNewRun) onNewRun();
+        });
     return true;
+}
+
+void PopupCanvasManager::OpenCharacterSelectPopup() {
+    engine::Log::Error("[PopupCanvasManager] CharacterSelectPopupUI not assigned.");
+}
+
+void PopupCanvasManager::OpenBlessRearrange() {
+    if (!blessRearrangeController) {
+        engine::Log::Error("BlessRearrangeController가 PopupCanvasManager에 연결되지 않았습니다!");
+        return;
+    }
+    GameManager* game = GameManager::TryGetInstance();
+    if (Player* player = game ? game->GetCharacterByIndex(0) : nullptr)
+        blessRearrangeController->Open(*player);
 }
 
 void PopupCanvasManager::OpenKarmaShop() {
     engine::Log::Error("[PopupCanvasManager] KarmaUIController not assigned.");
+}
+
+void PopupCanvasManager::CloseKarmaShop() {
+    if (auto* sound = Neighbour<ISoundManager>()) {
+        sound->PlayDefaultBGM();
+        engine::Log::Info("[PopupCanvasManager] 카르마상점 닫힘 - 기본 BGM으로 복원");
+    }
+}
+
+void PopupCanvasManager::ShowBlessEffectVisualizer() {
+    if (blessEffectVisualizer) blessEffectVisualizer->gameObject().SetActive(true);
+}
+
+void PopupCanvasManager::HideBlessEffectVisualizer() {
+    if (blessEffectVisualizer) blessEffectVisualizer->gameObject().SetActive(false);
+}
+
+void PopupCanvasManager::OpenQuestPopup() {
+    engine::Log::Info("[PopupCanvasManager] TEST_BUILD: OpenQuestPopup disabled.");
+}
+
+void PopupCanvasManager::OpenPostPopup() {
+    engine::Log::Info("[PopupCanvasManager] TEST_BUILD: OpenPostPopup disabled.");
 }

@@ -5,15 +5,41 @@
 
 #include "core/services/neighbours.h"
 #include "core/singleton.h"
+#include "engine/math/vec.h"
 #include "presentation/popups/confirm_popup_ui.h"
 
-// The holder of the popups the game flow opens. In this build it holds the continue prompt
-// only; the karma shop and the shop popup come with their own screens.
-class PopupCanvasManager : public Singleton<PopupCanvasManager>, public IPopupCanvasManager {
+class BlessBingoPopup;
+class BlessBingoPopupController;
+class BlessRearrangeController;
+class Player;
+enum class PlayerType : int;
+
+// The one component of the game scene's popup canvas: it holds the popups and their
+// controllers and offers the openers the rest of the game calls. The popups of later screens
+// (settings, character select, karma shop, blessing board popups) are not in this build:
+// their openers log that they are not assigned and return. It makes sure a popup stack
+// (UIManager) lives on its object and answers the core's IPopupCanvasManager.
+//
+// The continue prompt holds its own share of the popup pause from the moment it is asked
+// for to its answer, so play never runs under it; a close that answers neither (a close-all)
+// continues the saved run.
+class PopupCanvasManager : public Singleton<PopupCanvasManager>,
+                           public IPopupCanvasManager,
+                           public IBlessPlacement {
   public:
+    static constexpr const char* kBlessingInfoVisPath = "SafeArea/BlessingPopups/BlessingInfoVis";
+    static constexpr const char* kNoticePopupsPath = "NoticePopups";
+
     engine::Ref<ConfirmPopupUI> continuePopup;
+    engine::Ref<BlessBingoPopup> blessBingoPopup;
+    // Found on the placement popup's object when the manager binds.
+    engine::Ref<BlessBingoPopupController> blessBingoPopupController;
+    engine::Ref<engine::Component> blessEffectVisualizer;
     // Scene files name the prompt by child path, looked up when the manager wakes.
     std::string continuePopupPath;
+    std::string blessBingoPopupPath;
+    engine::Ref<BlessRearrangeController> blessRearrangeController;
+    std::string blessRearrangePopupPath;
 
     // Opens the continue prompt: continue answers onContinue, the other button onNewRun.
     // Without a prompt: the error line and false.
@@ -22,10 +48,40 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>, public IPopupCa
     bool continuePromptOpen() const { return continuePopup && continuePopup->isOpen(); }
     // No shop popup yet: nothing to reset.
     void ResetShopInventory(const Room*) override {}
-    // No karma shop yet: the error line of a missing shop.
+
+    // The placement popup for a new blessing; onDone once, at its confirm or close.
+    bool OpenBlessingPlacement(Player& player, std::shared_ptr<BlessInstance> bless,
+                               std::function<void()> onDone) override;
+    BlessBingoPopupController* GetBlessBingoPopupController() const {
+        return blessBingoPopupController.get();
+    }
+
+    void OpenCharacterSelectPopup();
+    void OpenBlessRearrange() override;
     void OpenKarmaShop();
+    void CloseKarmaShop();
+    void ShowBlessEffectVisualizer();
+    void HideBlessEffectVisualizer();
+    void OpenQuestPopup();
+    void OpenPostPopup();
+
+    // The controllers are fetched once, at the first of: enabled with player 0 present, or
+    // player 0's first spawn.
+    void Initialize(Player* player);
+    void Bind(Player* player);
+    void Unbind() { bound_ = false; }
+    bool bound() const { return bound_; }
+    void HandleCharacterSelection(PlayerType type);
 
   protected:
     void OnSingletonAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnSingletonDestroy() override;
+
+  private:
+    void HandleSpawned(Player& player);
+
+    bool bound_ = false;
+    engine::HandlerId spawnHandler_{};
 };

@@ -299,7 +299,8 @@ void TransitionCanvasManager::ShowStageMapWithTransition(bool flip, std::functio
     EnsureCovered(TransitionType::Scroll, flip,
                   [this, preAction = std::move(preAction), postAction = std::move(postAction)] {
                       if (stageMapUI) stageMapUI->InitializeLinearStageMap();
-                      if (auto* game = GameManager::TryGetInstance()) game->onPopupOpen = true;
+                      if (auto* game = GameManager::TryGetInstance())
+                          game->SetPopupPause(this, true);
                       RunAction(preAction, "stage map pre");
                       FadePanel(stageMapPopupCG.get(), 1, true, nullptr);
                       RunAction(postAction, "stage map post");
@@ -313,7 +314,8 @@ void TransitionCanvasManager::HideStageMapWithTransition(bool flip, std::functio
                    postAction = std::move(postAction)]() mutable {
                       RunAction(midAction, "stage map mid");
                       FadePanel(stageMapPopupCG.get(), 0, false, nullptr);
-                      if (auto* game = GameManager::TryGetInstance()) game->onPopupOpen = false;
+                      if (auto* game = GameManager::TryGetInstance())
+                          game->SetPopupPause(this, false);
                       Uncover(TransitionType::Scroll, flip, std::move(postAction));
                   });
 }

@@ -8,8 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/util/log.h"
-#include "presentation/popups/confirm_popup_ui.h"
-#include "presentation/popups/popup_canvas_manager.h"
 #include "presentation/transitions/result_ui.h"
 #include "presentation/transitions/transition_canvas_manager.h"
 
@@ -34,11 +32,6 @@ struct TransitionCanvasFields {
     std::string coverOnWake;
     TESSERA_FIELDS(transitionEffects, resultPanel, stageMapPanel, locationTextHoldSeconds,
                    floorFormat, transitionDuration, popupFadeDuration, coverOnWake)
-};
-
-struct PopupCanvasFields {
-    std::string continuePopup;
-    TESSERA_FIELDS(continuePopup)
 };
 
 std::optional<TransitionType> TypeNamed(const std::string& name) {
@@ -91,10 +84,4 @@ void RegisterTransitionComponents(engine::ComponentFactory& factory) {
         });
     factory.Register<ResultUI>("ResultUI");
     factory.Register<StageMapUI>("StageMapUI");
-    factory.Register<ConfirmPopupUI>("ConfirmPopupUI");
-    engine::RegisterFieldsKind<PopupCanvasFields>(
-        factory, "PopupCanvasManager", [](engine::GameObject& object, const PopupCanvasFields& f) {
-            auto& manager = object.AddComponent<PopupCanvasManager>();
-            manager.continuePopupPath = f.continuePopup;
-        });
 }

@@ -2,8 +2,7 @@
 
 #include "engine/core/template_library.h"
 
-// Lets scene files name "TransitionCanvasManager", "ResultUI", "StageMapUI",
-// "PopupCanvasManager" and "ConfirmPopupUI":
+// Lets scene files name "TransitionCanvasManager", "ResultUI" and "StageMapUI":
 //
 //   { "type": "TransitionCanvasManager",
 //     "transitionEffects": [ { "type": "Scroll", "image": "ScrollWipe",
@@ -12,10 +11,8 @@
 //     "locationTextHoldSeconds": 10, "floorFormat": "B{0}", "transitionDuration": 1,
 //     "popupFadeDuration": 0.5, "coverOnWake": "Circle" }
 //   { "type": "ResultUI", "confirmButtonPath": "ConfirmButton" }
-//   { "type": "PopupCanvasManager", "continuePopup": "ContinuePrompt" }
-//   { "type": "ConfirmPopupUI", "yesButtonPath": "YesButton", "noButtonPath": "NoButton" }
 //
-// Wipe types are "Scroll" or "Circle"; "image", the panels and "continuePopup" are child
+// Wipe types are "Scroll" or "Circle"; "image" and the panels are child
 // paths from the component's object. Unknown types and bad numbers fail the file with the
 // field named.
 void RegisterTransitionComponents(engine::ComponentFactory& factory);

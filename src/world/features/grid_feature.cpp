@@ -4,6 +4,7 @@
 
 #include "core/pool/object_pool_manager.h"
 #include "core/pool/pool_key_holder.h"
+#include "core/services/game_services.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider2d.h"
@@ -102,4 +103,17 @@ void GridFeature::UnregisterAttachment(GridAttachment* attachment) {
 
 RoomController* GridFeature::OwningRoom() const {
     return gameObject().GetComponentInParent<RoomController>();
+}
+
+void Alter::Interact(Player& player) {
+    for (engine::Component* component : gameObject().GetComponents<engine::Component>())
+        if (auto* logic = dynamic_cast<IAltarLogic*>(component)) {
+            if (logic->IsInteractable()) logic->Interact(player);
+            return;
+        }
+}
+
+void BingoRearrangeAltar::Interact(Player&) {
+    if (!isInteractable_) return;
+    if (auto* popups = Neighbour<IPopupCanvasManager>()) popups->OpenBlessRearrange();
 }

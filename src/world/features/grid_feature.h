@@ -7,6 +7,7 @@
 #include "engine/util/delegate.h"
 #include "engine/util/json_record.h"
 #include "world/damage/i_damageable.h"
+#include "world/features/interactable.h"
 #include "world/grid/grid_entity.h"
 #include "world/grid/grid_types.h"
 
@@ -90,7 +91,21 @@ class CampFire : public GridFeature {
     CampFire() { breakType = BreakType::Interact; }
 };
 
-class Alter : public GridFeature {
+// A blessing altar's cell object: a talk reaches the altar's logic on its object while it
+// offers a blessing.
+class Alter : public GridFeature, public IInteractable {
   public:
     Alter() { breakType = BreakType::Interact; }
+    void Interact(Player& player) override;
+};
+
+// The altar where the board is rearranged: every talk opens the rearrangement popup.
+class BingoRearrangeAltar : public GridFeature, public IInteractable {
+  public:
+    BingoRearrangeAltar() { breakType = BreakType::Interact; }
+    void Interact(Player& player) override;
+    bool isInteractable() const { return isInteractable_; }
+
+  private:
+    bool isInteractable_ = true;
 };

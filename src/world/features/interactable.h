@@ -9,3 +9,12 @@ class IInteractable {
     virtual ~IInteractable() = default;
     virtual void Interact(Player& player) = 0;
 };
+
+// The logic of an altar, on the altar's object: the altar's cell object hands the player's
+// talk to it while it has something to give.
+class IAltarLogic {
+  public:
+    virtual ~IAltarLogic() = default;
+    virtual bool IsInteractable() const = 0;
+    virtual void Interact(Player& player) = 0;
+};

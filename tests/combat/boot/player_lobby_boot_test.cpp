@@ -47,8 +47,11 @@ class PlayerLobbyBootTest : public ::testing::Test {
         factory.Register<CameraControllerStandIn>("CameraController");
         struct PresentationStandIn : engine::Component {};
         factory.Register<PresentationStandIn>("OnScreenPad");
-        for (const char* name : {"TransitionCanvasManager", "ResultUI", "StageMapUI",
-                                 "PopupCanvasManager", "ConfirmPopupUI"})
+        for (const char* name :
+             {"TransitionCanvasManager", "ResultUI", "StageMapUI", "PopupCanvasManager",
+              "ConfirmPopupUI", "BlessBingoPopup", "BlessBingoPopupController", "BingoSlotUI",
+              "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController",
+              "InGameBingoController"})
             factory.Register<PresentationStandIn>(name);
         factory.Register<PresentationStandIn>("ItemManager");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /

@@ -25,12 +25,33 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
         }
     };
     factory.Register<CameraControllerStandIn>("CameraController");
-    for (const char* name :
-         {"WorldContentLoader", "GridRepository", "TileResolver", "StageGenerator",
-          "LinearChapterManager", "PlayerPlacement", "OnScreenPad", "ItemManager", "KarmaManager",
-          "QuestManager", "AchievementManager", "QuestEventBridge", "TransitionCanvasManager",
-          "ResultUI", "StageMapUI", "PopupCanvasManager", "ConfirmPopupUI", "BlessManager",
-          "BingoManager"})
+    for (const char* name : {"WorldContentLoader",
+                             "GridRepository",
+                             "TileResolver",
+                             "StageGenerator",
+                             "LinearChapterManager",
+                             "PlayerPlacement",
+                             "OnScreenPad",
+                             "ItemManager",
+                             "KarmaManager",
+                             "QuestManager",
+                             "AchievementManager",
+                             "QuestEventBridge",
+                             "TransitionCanvasManager",
+                             "ResultUI",
+                             "StageMapUI",
+                             "PopupCanvasManager",
+                             "ConfirmPopupUI",
+                             "BlessManager",
+                             "BingoManager",
+                             "BlessBingoPopup",
+                             "BlessBingoPopupController",
+                             "BingoSlotUI",
+                             "BingoBoardView",
+                             "BlessRearrangePopup",
+                             "BlessRearrangeController",
+                             "InGameBingoController",
+                             "UIManager"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }

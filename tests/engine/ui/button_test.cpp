@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/platform/input_event.h"
 #include "tests/engine/ui/ui_test_support.h"
 
@@ -65,6 +68,37 @@ TEST_F(ButtonTest, ItTakesNoInputWhileItOrAGroupAboveItSaysNo) {
         EXPECT_EQ(clicks == 1, c.clicks);
         EXPECT_EQ(button->Click(), c.clicks);
     }
+}
+
+TEST_F(ButtonTest, PointerEventsComeInOrderAndCoveringTargetsShieldIt) {
+    std::vector<std::string> seen;
+    button->onPointerDown.Add([&](const PointerEventData&) { seen.push_back("down"); });
+    button->onPointerExit.Add([&](const PointerEventData&) { seen.push_back("exit"); });
+    button->onPointerUp.Add([&](const PointerEventData&) { seen.push_back("up"); });
+    button->onClick.Add([&] { seen.push_back("click"); });
+    Pointer(PlatformEvent::Type::PointerDown, {640, 360});
+    Pointer(PlatformEvent::Type::PointerMove, {100, 100});
+    Pointer(PlatformEvent::Type::PointerUp, {100, 100});
+    Click({640, 360}, {640, 360});
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "exit", "up", "down", "up", "click"}));
+
+    // A raycast target drawn over it takes the press; one that is not a target lets it by.
+    Image& cover = AddFill(3, panel);
+    clicks = 0;
+    Click({640, 360}, {640, 360});
+    EXPECT_EQ(clicks, 0);
+    cover.raycastTarget = false;
+    Click({640, 360}, {640, 360});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, RemovingAllListenersKeepsThePersistentOnes) {
+    int persistent = 0;
+    button->persistentOnClick.Add([&] { ++persistent; });
+    button->RemoveAllListeners();
+    EXPECT_TRUE(button->Click());
+    EXPECT_EQ(persistent, 1);
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

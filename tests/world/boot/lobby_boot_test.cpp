@@ -40,8 +40,11 @@ class LobbyBootTest : public ::testing::Test {
         factory.Register<CameraControllerStandIn>("CameraController");
         struct PresentationStandIn : engine::Component {};
         factory.Register<PresentationStandIn>("OnScreenPad");
-        for (const char* name : {"TransitionCanvasManager", "ResultUI", "StageMapUI",
-                                 "PopupCanvasManager", "ConfirmPopupUI"})
+        for (const char* name :
+             {"TransitionCanvasManager", "ResultUI", "StageMapUI", "PopupCanvasManager",
+              "ConfirmPopupUI", "BlessBingoPopup", "BlessBingoPopupController", "BingoSlotUI",
+              "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController",
+              "InGameBingoController"})
             factory.Register<PresentationStandIn>(name);
         // The combat layer is not linked here either: no player is spawned.
         struct CombatStandIn : engine::Component {};
