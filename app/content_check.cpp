@@ -1,5 +1,7 @@
 #include "app/content_check.h"
 
+#include "audio/audio_content.h"
+
 #include <iostream>
 #include <set>
 
@@ -85,6 +87,8 @@ std::string FromRoot(std::string line, const fs::path& contentRoot) {
 void CheckContent(engine::Runtime& runtime, const fs::path& contentRoot,
                   engine::ContentReport& report) {
     PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
+    // Sound first: templates name sound profiles, checked against it.
+    report.Append(runtime.Service<AudioContent>().EnsureLoaded(contentRoot));
     // In the order the game scene wakes them: the combat templates before the world's, whose
     // rooms place characters, and both before the core databases, which name templates of both.
     report.Append(runtime.Service<CombatContent>().EnsureLoaded(contentRoot, prefabs));

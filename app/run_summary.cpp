@@ -2,6 +2,7 @@
 
 #include "app/current_room.h"
 #include "app/run_tally.h"
+#include "audio/audio_summary.h"
 #include "blessings/bless/bingo_manager.h"
 #include "blessings/bless/bless_instance.h"
 #include "blessings/bless/player_blesses.h"
@@ -158,6 +159,7 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     out["inventory"] = DescribeInventory();
     out["blessings"] = DescribeBlessings(player);
     out["stats"] = DescribeStats(player);
+    out["audio"] = DescribeAudio();
     return out;
 }
 

@@ -97,6 +97,13 @@ class ISoundManager {
     virtual void PlayItemPickupSound(const Item&, engine::Vec3) {}
     // A blessing placed on the board, at the player's world position.
     virtual void PlayBlessingAcquireSound(engine::Vec3) {}
+    // The altar's moments: showing its blessing, activating, triggered, gaining focus.
+    virtual void PlayBlessingSpawnSound(engine::Vec3) {}
+    virtual void PlayBlessingActivateSound(engine::Vec3) {}
+    virtual void PlayBlessingTriggerSound(engine::Vec3) {}
+    virtual void PlayBlessingFloatAwaySound(engine::Vec3) {}
+    // A blessing effect's sound by its name ("nova", "ice nova", "thunderbolt"...).
+    virtual void PlayBlessingSoundByName(const std::string& /*name*/, engine::Vec3) {}
 };
 
 // ---- presentation
