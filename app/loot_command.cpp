@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "audio/audio_components.h"
 #include "blessings/blessings_components.h"
 #include "combat/combat_components.h"
 #include "core/core_components.h"
@@ -48,6 +49,7 @@ int PrintLootDraws(const std::filesystem::path& contentRoot, const std::string& 
     RegisterCoreComponents(prefabs.factory());
     RegisterWorldComponents(prefabs.factory());
     RegisterCombatComponents(prefabs.factory());
+    RegisterAudioComponents(prefabs.factory());
     RegisterBlessingsComponents(prefabs.factory());
     RegisterPresentationComponents(prefabs.factory());
     DataLoadReport report = prefabs.LoadFolder(contentRoot, "core/templates");

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "audio/audio_components.h"
 #include "blessings/blessings_components.h"
 #include "combat/ai/ai_graph_library.h"
 #include "combat/attacks/attack_database.h"
@@ -101,6 +102,7 @@ ContentDatabaseLoadCheck::ContentDatabaseLoadCheck(const std::filesystem::path& 
     RegisterCoreComponents(components);
     RegisterWorldComponents(components);
     RegisterCombatComponents(components);
+    RegisterAudioComponents(components);
     RegisterBlessingsComponents(components);
     RegisterPresentationComponents(components);
     DataLoadReport setup;

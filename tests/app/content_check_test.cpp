@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_components.h"
 #include "blessings/blessings_components.h"
 #include "combat/combat_components.h"
 #include "core/core_components.h"
@@ -129,6 +130,7 @@ TEST(ContentCheckTest, TheShippedContentHasNoProblem) {
         RegisterCoreComponents(components);
         RegisterWorldComponents(components);
         RegisterCombatComponents(components);
+        RegisterAudioComponents(components);
         RegisterBlessingsComponents(components);
         RegisterPresentationComponents(components);
         EXPECT_TRUE(RegisterGameScene(runtime, report));
