@@ -165,6 +165,8 @@ class SoundManager : public Singleton<SoundManager>, public ISoundManager {
     void PlayGhostSwordHitEffectSound(engine::Vec3 position) {
         PlayBlessingSoundByName("ghostswordhit", position);
     }
+    bool PlayObjectHitSound(engine::GameObject& object, const std::string& fallbackKey) override;
+    bool PlayObjectDeathSound(engine::GameObject& object, const std::string& fallbackKey) override;
     void PlayItemDropSound(const Item& item, engine::Vec3 position) override;
     void PlayItemPickupSound(const Item& item, engine::Vec3 position) override;
 

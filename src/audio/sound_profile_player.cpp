@@ -86,6 +86,29 @@ bool SoundProfilePlayer::PlayDropSound() {
     return PlaySlot(&SoundProfile::dropSound);
 }
 
+}  // namespace Audio
+
+namespace {
+bool PlaySlotOrKey(engine::GameObject& object, bool (Audio::SoundProfilePlayer::*slot)(),
+                   const std::string& fallbackKey) {
+    auto* player = object.GetComponentInParent<Audio::SoundProfilePlayer>();
+    if (!player) return false;
+    if ((player->*slot)()) return true;
+    return !fallbackKey.empty() && player->Play(fallbackKey);
+}
+}  // namespace
+
+bool SoundManager::PlayObjectHitSound(engine::GameObject& object, const std::string& fallbackKey) {
+    return PlaySlotOrKey(object, &Audio::SoundProfilePlayer::PlayHitSound, fallbackKey);
+}
+
+bool SoundManager::PlayObjectDeathSound(engine::GameObject& object,
+                                        const std::string& fallbackKey) {
+    return PlaySlotOrKey(object, &Audio::SoundProfilePlayer::PlayDeathSound, fallbackKey);
+}
+
+namespace Audio {
+
 void SoundProfilePlayer::OnDisable() {
     if (SoundManager* manager = SoundManager::TryGetInstance()) manager->StopLoopsOf(this);
 }

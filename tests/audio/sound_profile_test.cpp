@@ -136,6 +136,23 @@ TEST_F(SoundProfileTest, ASpatialDispatcherPlaysAtItsScaledLocalOffset) {
     EXPECT_EQ(LastEmitter()->spatialBlend, 1);
 }
 
+TEST_F(SoundProfileTest, AnObjectsHitAndDeathPlayItsSlotElseItsKey) {
+    profile.events = {Event("ChestHit", "Hit_Enemy"), Event("ChestOpen", "CoinDrop")};
+    profile.deathSound = {Clip("WallBreak"), 1, 1};
+    profile.BuildLookup();
+    auto& player = Player();
+    auto& lid = runtime.CreateGameObject("Lid", &player.gameObject());
+    EXPECT_TRUE(manager->PlayObjectHitSound(lid, "ChestHit"));
+    EXPECT_TRUE(manager->PlayObjectDeathSound(lid, "ChestOpen"));
+    EXPECT_FALSE(manager->PlayObjectHitSound(lid, ""));
+    auto& elsewhere = runtime.CreateGameObject("Elsewhere");
+    EXPECT_FALSE(manager->PlayObjectHitSound(elsewhere, "ChestHit"));
+    auto plays = Plays();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].clip, "Hit_Enemy");
+    EXPECT_EQ(plays[1].clip, "WallBreak");
+}
+
 // Items as the item rule sees them.
 struct Currency : Item {
     CurrencyType type;

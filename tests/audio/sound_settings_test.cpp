@@ -132,4 +132,25 @@ TEST_F(SoundStartTest, EachSwitchIsWrittenToTheSaveFileAtOnce) {
     EXPECT_EQ(toggles, 3u);
 }
 
+TEST_F(SoundStartTest, ANextStartReadsTheSwitchFromTheFile) {
+    save.InitializeFromLocal();
+    Manager();
+    Frames(1);
+    ASSERT_TRUE(manager->SwitchMusic());
+    // A start after a kill: nothing but the file is left.
+    runtime.Destroy(manager->gameObject());
+    runtime.Destroy(save.gameObject());
+    manager = nullptr;
+    Frames(1);
+    audio().mixer().SetFloat("BGMVolume", 0);
+    engine::Application::preferences().DeleteAll();
+    auto& again = runtime.CreateGameObject("save again").AddComponent<SaveLoadDataManager>();
+    again.InitializeFromLocal();
+    EXPECT_FALSE(again.Meta()->isBgmOn);
+    Manager();
+    Frames(1);
+    EXPECT_EQ(Level("BGMVolume"), -80);
+    EXPECT_TRUE(manager->GetBGMMute());
+}
+
 }  // namespace

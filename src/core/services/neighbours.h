@@ -11,8 +11,9 @@
 #include "engine/math/vec.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 struct Room;
 struct StageData;
 class Item;
@@ -104,6 +105,16 @@ class ISoundManager {
     virtual void PlayBlessingFloatAwaySound(engine::Vec3) {}
     // A blessing effect's sound by its name ("nova", "ice nova", "thunderbolt"...).
     virtual void PlayBlessingSoundByName(const std::string& /*name*/, engine::Vec3) {}
+    // The hit or death slot of the sound profile player on `object` (or a parent), else the
+    // profile's event under `fallbackKey`; false when nothing was played.
+    virtual bool PlayObjectHitSound(engine::GameObject& /*object*/,
+                                    const std::string& /*fallbackKey*/) {
+        return false;
+    }
+    virtual bool PlayObjectDeathSound(engine::GameObject& /*object*/,
+                                      const std::string& /*fallbackKey*/) {
+        return false;
+    }
 };
 
 // ---- presentation
