@@ -371,7 +371,8 @@ void SoundManager::PlaySfxImmediate(const SoundEvent& event, engine::Vec3 positi
     emitter->Stop();
     emitter->Play();
     if (event.loop)
-        loops_.push_back({owner, engine::Ref<engine::AudioSource>(emitter)});
+        loops_.push_back({owner, engine::Ref<engine::AudioSource>(emitter),
+                          owner ? engine::Ref<engine::GameObject>() : SceneAnchor()});
     else
         StartRoutine(ReleaseWhenDone(engine::Ref<engine::AudioSource>(emitter)));
 }
@@ -380,6 +381,25 @@ engine::Routine SoundManager::ReleaseWhenDone(engine::Ref<engine::AudioSource> e
     while (emitter && emitter->isPlaying())
         co_await engine::NextFrame();
     ReleaseEmitter(emitter.get());
+}
+
+engine::Ref<engine::GameObject> SoundManager::SceneAnchor() {
+    if (!sceneAnchor_)
+        sceneAnchor_ = &engine::Runtime::Current().CreateGameObject("SoundSceneAnchor");
+    return sceneAnchor_;
+}
+
+void SoundManager::Update() {
+    for (size_t i = 0; i < loops_.size();) {
+        const Loop& loop = loops_[i];
+        if (loop.owner || loop.scene.get()) {
+            ++i;
+            continue;
+        }
+        engine::AudioSource* emitter = loop.emitter.get();
+        loops_.erase(loops_.begin() + std::ptrdiff_t(i));
+        ReleaseEmitter(emitter);
+    }
 }
 
 int SoundManager::StopLoopsOf(const void* owner) {

@@ -201,11 +201,16 @@ class SoundManager : public Singleton<SoundManager>, public ISoundManager {
     void OnSingletonAwake() override;
     void OnSingletonDestroy() override;
     void Start() override;
+    // Stops the owner-less loops of a scene that was unloaded.
+    void Update() override;
 
   private:
+    // A loop without an owner belongs to the scene it was asked in: it stops when that
+    // scene's anchor (an object the manager puts into the scene) goes with the scene.
     struct Loop {
         const void* owner;
         engine::Ref<engine::AudioSource> emitter;
+        engine::Ref<engine::GameObject> scene;
     };
 
     void SetVolume(const char* parameter, float linear);
@@ -240,5 +245,8 @@ class SoundManager : public Singleton<SoundManager>, public ISoundManager {
     void PlayFromLibrary(const Library* library, const char* libraryMessage, Audio::ClipRef clip,
                          const std::string& clipMessage, engine::Vec3 position, float volumeScale);
 
+    engine::Ref<engine::GameObject> SceneAnchor();
+
     std::vector<Loop> loops_;
+    engine::Ref<engine::GameObject> sceneAnchor_;
 };

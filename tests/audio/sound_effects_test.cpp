@@ -126,6 +126,22 @@ TEST_F(SoundEffectsTest, LoopsStopThroughTheirOwnerAndGiveTheirEmittersBack) {
     EXPECT_EQ(manager->loopCount(), 0u);
 }
 
+TEST_F(SoundEffectsTest, ASceneUnloadStopsTheLoopsAskedInIt) {
+    runtime.RegisterScene("Next", [](engine::Scene&) {});
+    Audio::SoundEvent hum = Effect("Step");
+    hum.loop = true;
+    manager->Play(&hum);
+    Frames(30);
+    EXPECT_EQ(PlayingEmitters().size(), 1u);
+    runtime.LoadScene("Next");
+    manager->Play(&hum);  // asked in the new scene: goes on
+    Frames(1);
+    EXPECT_EQ(manager->loopCount(), 1u);
+    EXPECT_EQ(PlayingEmitters().size(), 1u);
+    EXPECT_EQ(manager->idleEmitters(), 1u);
+    EXPECT_TRUE(Manager().FadeAbgmAidioSource);  // the manager itself outlives scenes
+}
+
 TEST_F(SoundEffectsTest, NamedEffectsPlayFlatAtTheirPositionAndSayWhatIsMissing) {
     manager->PlayWallHitSound({5, 0, 0}, 1);
     auto playing = PlayingEmitters();
