@@ -3,7 +3,9 @@
 #include "audio/sound_manager.h"
 #include "audio/sound_profile.h"
 #include "audio/sound_profile_player.h"
+#include "engine/audio/audio_clip_library.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/util/log.h"
 
 using Audio::SoundProfilePlayer;
@@ -79,6 +81,25 @@ void AnimationSoundEventDispatcher::PlayHit() {
 }
 void AnimationSoundEventDispatcher::PlayDeath() {
     PlaySlotOrKey(&SoundProfilePlayer::PlayDeathSound, deathFallbackKey);
+}
+
+bool AnimationSoundEventDispatcher::OnAnimationEvent(const engine::AnimationEvent& event) {
+    const std::string_view name = event.name;
+    if (name == "PlaySound" || name == "PlaySoundById") {
+        TryPlayKey(std::string(event.text), true);
+    } else if (name == "PlayClip") {
+        if (auto* clips = engine::Runtime::Current().TryService<engine::AudioClipLibrary>())
+            PlayClip(clips->Find(event.text));
+    } else if (name == "PlayAttack") {
+        PlayAttack();
+    } else if (name == "PlayHit") {
+        PlayHit();
+    } else if (name == "PlayDeath") {
+        PlayDeath();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 namespace GameSystem {

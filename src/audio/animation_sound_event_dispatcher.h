@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/sound_event.h"
+#include "engine/anim/animation_event.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/math/vec.h"
@@ -14,7 +15,11 @@ class SoundProfilePlayer;
 // Sits on an animated object; its operations are what the animations' events call. It plays
 // through a profile player (its own, or the first on the object or a parent), at the player's
 // origin or, with playSpatial, fully positional at its own place plus an offset.
-class AnimationSoundEventDispatcher : public engine::Component {
+//
+// The animation events it answers: "PlaySound" and "PlaySoundById" (the event's text is the
+// key), "PlayClip" (the text names a clip), "PlayAttack", "PlayHit" and "PlayDeath".
+class AnimationSoundEventDispatcher : public engine::Component,
+                                      public engine::AnimationEventReceiver {
   public:
     Audio::SoundProfilePlayer* soundPlayer = nullptr;
     bool searchParentForPlayer = true;
@@ -38,6 +43,8 @@ class AnimationSoundEventDispatcher : public engine::Component {
     engine::Vec3 SpatialPosition() const;
     // The editor's reset.
     void Reset() { playSpatial = false; }
+
+    bool OnAnimationEvent(const engine::AnimationEvent& event) override;
 
   protected:
     void Awake() override { EnsurePlayer(); }

@@ -153,6 +153,36 @@ TEST_F(SoundProfileTest, AnObjectsHitAndDeathPlayItsSlotElseItsKey) {
     EXPECT_EQ(plays[1].clip, "WallBreak");
 }
 
+TEST_F(SoundProfileTest, TheDispatcherAnswersItsAnimationEvents) {
+    profile.events = {Event("Hit", "Hit_Enemy")};
+    profile.attackSound = {Clip("Swing_Blade"), 1, 1};
+    profile.BuildLookup();
+    auto& player = Player();
+    auto& dispatcher = player.gameObject().AddComponent<AnimationSoundEventDispatcher>();
+    struct Case {
+        const char* name;
+        const char* text;
+        bool known;
+        const char* clip;
+    } cases[] = {{"PlayAttack", "", true, "Swing_Blade"},
+                 {"PlaySound", "hit", true, "Hit_Enemy"},
+                 {"PlayClip", "CoinDrop", true, "CoinDrop"},
+                 {"OnAttackTiming", "", false, nullptr}};
+    for (const Case& c : cases) {
+        size_t before = Plays().size();
+        engine::AnimationEvent event;
+        event.name = c.name;
+        event.text = c.text;
+        EXPECT_EQ(dispatcher.OnAnimationEvent(event), c.known) << c.name;
+        if (!c.clip) {
+            EXPECT_EQ(Plays().size(), before);
+            continue;
+        }
+        ASSERT_EQ(Plays().size(), before + 1) << c.name;
+        EXPECT_EQ(Plays().back().clip, c.clip);
+    }
+}
+
 // Items as the item rule sees them.
 struct Currency : Item {
     CurrencyType type;
