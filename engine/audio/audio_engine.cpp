@@ -43,7 +43,7 @@ void AudioEngine::SetBackend(std::unique_ptr<AudioBackend> backend) {
         Voice& v = voices_[size_t(i)];
         if (!v.active) continue;
         float left, right;
-        ComputeGains(v, left, right);
+        ComputeGains(v, CurrentMix(), left, right);
         v.left = left;
         v.right = right;
         backend_->Start({i, v.clip, v.source->gameObject().name().c_str(), v.pitch,
@@ -87,7 +87,7 @@ int AudioEngine::StartVoice(AudioSource& source, const AudioClip& clip, float vo
     v.startFrame = Time::frameCount();
     if (!oneShot && IsUnder(v.group, mixer_.music())) v.musicSlot = FreeMusicSlot();
     float left, right;
-    ComputeGains(v, left, right);
+    ComputeGains(v, CurrentMix(), left, right);
     v.left = left;
     v.right = right;
     backend_->Start({index, &clip, source.gameObject().name().c_str(), v.pitch,
@@ -145,17 +145,30 @@ void AudioEngine::SpatialGains(float blend, Vec3 position, Vec3 listener, float&
     right = (1 - blend) + blend * positionalRight;
 }
 
-void AudioEngine::ComputeGains(const Voice& voice, float& left, float& right) const {
+AudioEngine::Mix AudioEngine::CurrentMix() const {
+    Mix mix;
+    for (size_t g = 0; g < mix.groupGain.size(); ++g)
+        mix.groupGain[g] = mixer_.LinearGain(&mixer_.groups()[g]);
+    if (const Camera* camera = Camera::main())
+        mix.listener = camera->gameObject().transform().position();
+    return mix;
+}
+
+void AudioEngine::ComputeGains(const Voice& voice, const Mix& mix, float& left,
+                               float& right) const {
     const AudioSource& source = *voice.source;
     const AudioMixerGroup* group = voice.oneShot ? voice.group : source.outputAudioMixerGroup;
     float volume = std::clamp(source.volume * voice.volumeScale, 0.0f, 1.0f);
     if (!std::isfinite(volume)) volume = 0;
-    const float level = mixer_.LinearGain(group) * volume;
-    Vec3 listener;
-    if (const Camera* camera = Camera::main())
-        listener = camera->gameObject().transform().position();
-    SpatialGains(source.spatialBlend, source.gameObject().transform().position(), listener, left,
-                 right);
+    // The mixer's own groups by their place; a group from elsewhere is walked.
+    const AudioMixerGroup* groups = mixer_.groups().data();
+    const float groupGain = !group ? mix.groupGain[0]
+                            : (group >= groups && group < groups + mix.groupGain.size())
+                                ? mix.groupGain[size_t(group - groups)]
+                                : mixer_.LinearGain(group);
+    const float level = groupGain * volume;
+    SpatialGains(source.spatialBlend, source.gameObject().transform().position(), mix.listener,
+                 left, right);
     left *= level;
     right *= level;
 }
@@ -169,6 +182,7 @@ void AudioEngine::Update() {
         }
     }
     const double dt = Time::unscaledDeltaTime();
+    const Mix mix = CurrentMix();
     float cutoff = 22000;
     for (int i = 0; i < kMaxVoices; ++i) {
         Voice& v = voices_[size_t(i)];
@@ -189,7 +203,7 @@ void AudioEngine::Update() {
                 filter && filter->enabled())
                 cutoff = std::min(cutoff, filter->cutoffFrequency);
         float left, right;
-        ComputeGains(v, left, right);
+        ComputeGains(v, mix, left, right);
         if (std::abs(left - v.left) > 1e-5f || std::abs(right - v.right) > 1e-5f) {
             v.left = left;
             v.right = right;

@@ -69,7 +69,13 @@ class AudioEngine : public RuntimeService {
         int musicSlot = -1;
     };
     void StopVoice(int index);
-    void ComputeGains(const Voice& voice, float& left, float& right) const;
+    // What every voice's gains of one pass share: the groups' gains and where the listener is.
+    struct Mix {
+        std::array<float, 4> groupGain{};
+        Vec3 listener;
+    };
+    Mix CurrentMix() const;
+    void ComputeGains(const Voice& voice, const Mix& mix, float& left, float& right) const;
     int FreeMusicSlot() const;
 
     Runtime& runtime_;
