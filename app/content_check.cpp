@@ -1,12 +1,13 @@
 #include "app/content_check.h"
 
-#include "audio/audio_content.h"
-
 #include <iostream>
 #include <set>
 
+#include "audio/audio_content.h"
 #include "combat/combat_content_loader.h"
+#include "core/data/base_effect_database.h"
 #include "core/data/core_data_loader.h"
+#include "core/data/effect.h"
 #include "core/data/item_kind_table.h"
 #include "core/data/prefab_library.h"
 #include "engine/core/runtime.h"
@@ -82,6 +83,21 @@ std::string FromRoot(std::string line, const fs::path& contentRoot) {
     return line;
 }
 
+// A pooled effect's sound is a clip name: it must be one a recipe makes.
+void CheckEffectSounds(const AudioContent& audio, const CoreDatabases& databases,
+                       engine::ContentReport& report) {
+    if (!audio.loaded()) return;
+    for (const EffectDatabaseMapping& mapping : databases.effects) {
+        if (!mapping.database) continue;
+        for (const auto& effect : mapping.database->effects)
+            if (effect && !effect->soundEffect.empty() && !audio.HasRecipe(effect->soundEffect))
+                report.Error(std::string(CoreDataLoader::kEffectsFile) + ": effect " +
+                             std::to_string(effect->effectID) + " '" + effect->name +
+                             "': soundEffect: no recipe makes the clip '" + effect->soundEffect +
+                             "'");
+    }
+}
+
 }  // namespace
 
 void CheckContent(engine::Runtime& runtime, const fs::path& contentRoot,
@@ -97,8 +113,9 @@ void CheckContent(engine::Runtime& runtime, const fs::path& contentRoot,
     DataLoadReport core;
     CoreDataLoader loader(prefabs);
     loader.RegisterItemKinds(ItemKindTable::Shared());
-    loader.Load(contentRoot, core);
+    CoreDatabases databases = loader.Load(contentRoot, core);
     report.Append(core);
+    CheckEffectSounds(runtime.Service<AudioContent>(), databases, report);
     CheckChapters(contentRoot, report);
     CheckTilesetImages(world, contentRoot, report);
 }

@@ -41,6 +41,8 @@ class AudioContent : public engine::RuntimeService {
     Audio::BlessingEffectSoundLibrary blessingEffectSounds;
     Music music;
 
+    // True when a recipe makes the clip of that name.
+    bool HasRecipe(std::string_view clip) const { return recipeNames_.count(clip) > 0; }
     // Null for a name without a profile.
     const Audio::SoundProfile* FindProfile(std::string_view name) const;
     const std::map<std::string, std::unique_ptr<Audio::SoundProfile>, std::less<>>& profiles()
