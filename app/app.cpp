@@ -23,11 +23,14 @@
 #include "app/run_summary.h"
 #include "app/run_tally.h"
 #include "app/title_scene.h"
+#include "audio/sound_manager.h"
 #include "core/data/prefab_library.h"
 #include "core/game_scene.h"
 #include "core/save/cloud_backend.h"
 #include "core/save/game_cloud_save_adapter.h"
 #include "core/save/open_saving.h"
+#include "engine/audio/audio_clip_library.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/backend/local/local_backend.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
@@ -38,6 +41,7 @@
 #include "engine/localization/localization.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/platform/quit_signal.h"
+#include "engine/platform/sdl/sdl_audio_backend.h"
 #include "engine/platform/sdl/sdl_offscreen_renderer.h"
 #include "engine/platform/sdl/sdl_window_platform.h"
 #include "engine/render/sprite_draw_system.h"
@@ -78,6 +82,12 @@ class TemporaryFolder {
 std::filesystem::path ContentRoot() {
     if (const char* env = std::getenv("TESSERA_CONTENT_DIR"); env && *env) return env;
     return TESSERA_CONTENT_DIR;
+}
+
+// The clips the synthesiser rendered at build time.
+std::filesystem::path AudioFolder() {
+    if (const char* env = std::getenv("TESSERA_AUDIO_DIR"); env && *env) return env;
+    return TESSERA_AUDIO_DIR;
 }
 
 // The action maps every scene reads its input from.
@@ -228,6 +238,12 @@ int RunApp(const AppOptions& options) {
         // Every shipped content file is read before the run, and any error stops the start
         // with all the problems found: broken content must not give a run that looks fine.
         engine::ContentReport content;
+        runtime.Service<engine::AudioClipLibrary>().LoadFolder(AudioFolder());
+        // The window plays through the sound device when there is one; headless runs, and a
+        // window without a device, keep the recording null backend.
+        if (windowed)
+            if (auto device = engine::MakeSdlAudioBackend())
+                runtime.Service<engine::AudioEngine>().SetBackend(std::move(device));
         LoadInputActions(runtime, content);
         LoadSpriteLooks(runtime, content);
         LoadLocalization(runtime, content);
@@ -261,6 +277,8 @@ int RunApp(const AppOptions& options) {
         server::InstallGameServer(*backend);
         CloudBackend::Set(backend.get());
         runtime.CreateGameObject("GameCloudSaveAdapter").AddComponent<GameCloudSaveAdapter>();
+        // The sound manager outlives the scenes; it applies the saved sound settings at its start.
+        runtime.CreateGameObject("SoundManager").AddComponent<SoundManager>();
         runtime.LoadScene(firstScene);
         std::optional<RunTally> tally(std::in_place, runtime);
         std::optional<FloorMoves> floorMoves;

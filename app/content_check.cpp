@@ -3,8 +3,11 @@
 #include <iostream>
 #include <set>
 
+#include "audio/audio_content.h"
 #include "combat/combat_content_loader.h"
+#include "core/data/base_effect_database.h"
 #include "core/data/core_data_loader.h"
+#include "core/data/effect.h"
 #include "core/data/item_kind_table.h"
 #include "core/data/prefab_library.h"
 #include "engine/core/runtime.h"
@@ -82,11 +85,28 @@ std::string FromRoot(std::string line, const fs::path& contentRoot) {
     return line;
 }
 
+// A pooled effect's sound is a clip name: it must be one a recipe makes.
+void CheckEffectSounds(const AudioContent& audio, const CoreDatabases& databases,
+                       engine::ContentReport& report) {
+    if (!audio.loaded()) return;
+    for (const EffectDatabaseMapping& mapping : databases.effects) {
+        if (!mapping.database) continue;
+        for (const auto& effect : mapping.database->effects)
+            if (effect && !effect->soundEffect.empty() && !audio.HasRecipe(effect->soundEffect))
+                report.Error(std::string(CoreDataLoader::kEffectsFile) + ": effect " +
+                             std::to_string(effect->effectID) + " '" + effect->name +
+                             "': soundEffect: no recipe makes the clip '" + effect->soundEffect +
+                             "'");
+    }
+}
+
 }  // namespace
 
 void CheckContent(engine::Runtime& runtime, const fs::path& contentRoot,
                   engine::ContentReport& report) {
     PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
+    // Sound first: templates name sound profiles, checked against it.
+    report.Append(runtime.Service<AudioContent>().EnsureLoaded(contentRoot));
     // In the order the game scene wakes them: the combat templates before the world's, whose
     // rooms place characters, and both before the core databases, which name templates of both.
     report.Append(runtime.Service<CombatContent>().EnsureLoaded(contentRoot, prefabs));
@@ -95,8 +115,9 @@ void CheckContent(engine::Runtime& runtime, const fs::path& contentRoot,
     DataLoadReport core;
     CoreDataLoader loader(prefabs);
     loader.RegisterItemKinds(ItemKindTable::Shared());
-    loader.Load(contentRoot, core);
+    CoreDatabases databases = loader.Load(contentRoot, core);
     report.Append(core);
+    CheckEffectSounds(runtime.Service<AudioContent>(), databases, report);
     CheckChapters(contentRoot, report);
     CheckTilesetImages(world, contentRoot, report);
     // The karma and quest managers read their files when they wake and carry on with what

@@ -2,6 +2,7 @@
 
 #include "app/current_room.h"
 #include "app/run_tally.h"
+#include "audio/audio_summary.h"
 #include "blessings/bless/bingo_manager.h"
 #include "blessings/bless/bless_instance.h"
 #include "blessings/bless/player_blesses.h"
@@ -183,6 +184,7 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     out["karma"] = DescribeKarma();
     out["popupStack"] = DescribePopups();
     out["paused"] = game ? engine::Json(game->InGamePlayPauseCheck()) : engine::Json(nullptr);
+    out["audio"] = DescribeAudio();
     return out;
 }
 

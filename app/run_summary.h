@@ -18,7 +18,8 @@ class RunTally;
 // enemies killed, the deepest stage and floor reached and the defeats; and the run inventory
 // (gold, keys, pickaxes and the item stacks as {itemId, quantity}); player 0's blessings (id,
 // tags, grade per tag, customStateValue, the board slots showing it) and its ten final stats
-// by name. What the scene does not have
+// by name; the sound (music state, sources, group levels and mutes, sounds started). What
+// the scene does not have
 // is null (counts are 0 without a tally).
 engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const std::string& scene,
                          const RunTally* tally = nullptr);

@@ -1,5 +1,6 @@
 #include "game/game_components.h"
 
+#include "audio/audio_components.h"
 #include "blessings/blessings_components.h"
 #include "combat/combat_components.h"
 #include "core/core_components.h"
@@ -12,6 +13,7 @@ void RegisterGameComponents(engine::ComponentFactory& factory) {
     RegisterWorldComponents(factory);
     RegisterCombatComponents(factory);
     RegisterBlessingsComponents(factory);
+    RegisterAudioComponents(factory);
     RegisterMetaComponents(factory);
     RegisterPresentationComponents(factory);
 }

@@ -123,6 +123,27 @@ TEST(ContentCheckTest, BrokenContentStopsTheStartNamingTheFileAndField) {
          },
          "tessera: error: meta/quests.json: achievements[1].tiers[0].reward: param: unknown "
          "ItemIDType 'HealthPoison'"},
+        {"a library slot naming a clip no recipe makes",
+         [](const fs::path& root) {
+             Replace(root / "audio/libraries.json", "\"defaultBGM\": \"BGM_Default\"",
+                     "\"defaultBGM\": \"BGM_Defualt\"");
+         },
+         "tessera: error: audio/libraries.json: music: defaultBGM: no recipe makes the clip "
+         "'BGM_Defualt'"},
+        {"a recipe with an unknown wave",
+         [](const fs::path& root) {
+             Replace(root / "audio/recipes/obstacles.json", "\"wave\": \"noise\"",
+                     "\"wave\": \"hiss\"");
+         },
+         "tessera: error: audio/recipes/obstacles.json: clips[0] 'PotBreak': voices[0]: wave: "
+         "unknown wave \"hiss\""},
+        {"an effect sound without its recipe",
+         [](const fs::path& root) {
+             Replace(root / "core/effects.json", "\"soundEffect\": \"Heal\"",
+                     "\"soundEffect\": \"Heel\"");
+         },
+         "tessera: error: core/effects.json: effect 1005 'Heal': soundEffect: no recipe makes the "
+         "clip 'Heel'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -510,5 +510,44 @@ TEST(HeadlessRunTest, AMalformedBlessingListIsRefusedWithItsEntry) {
     }
 }
 
+// The source of the summary's audio that plays a music clip, or null.
+engine::Json PlayingMusic(const engine::Json& audio) {
+    for (const auto& source : audio["sources"])
+        if (source["playing"] == true && source["clip"].is_string() &&
+            source["clip"].get<std::string>().starts_with("BGM_"))
+            return source;
+    return nullptr;
+}
+
+TEST(HeadlessRunTest, TheLobbyPlaysTheDefaultMusicAtFullVolume) {
+    ProgramRun run = Headless(1, {"--seconds", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const engine::Json& audio = run.summary["audio"];
+    ASSERT_TRUE(audio.is_object()) << run.summary.dump();
+    EXPECT_EQ(audio["musicState"], "SourceB");
+    engine::Json music = PlayingMusic(audio);
+    ASSERT_TRUE(music.is_object()) << audio.dump();
+    EXPECT_EQ(music["clip"], "BGM_Default");
+    EXPECT_EQ(music["volume"], 1.0);
+    ASSERT_FALSE(audio["started"].empty());
+    EXPECT_EQ(audio["started"][0]["clip"], "BGM_Default");
+    EXPECT_LT(audio["started"][0]["time"].get<double>(), 0.5);
+    for (const char* group : {"MasterVolume", "BGMVolume", "SFXVolume", "UIVolume"}) {
+        EXPECT_EQ(audio["groups"][group]["dB"], 0.0) << group;
+        EXPECT_EQ(audio["groups"][group]["muted"], false) << group;
+    }
+}
+
+TEST(HeadlessRunTest, AShopFloorPlaysTheShopMusic) {
+    // Seed 9's first stage has its shop on floor 3.
+    ProgramRun run = Headless(9, {"--floor", "3", "--seconds", "15"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.summary["roomType"], "Shop") << run.summary.dump();
+    engine::Json music = PlayingMusic(run.summary["audio"]);
+    ASSERT_TRUE(music.is_object()) << run.summary["audio"].dump();
+    EXPECT_EQ(music["clip"], "BGM_Shop");
+    EXPECT_EQ(music["volume"], 1.0);
+}
+
 }  // namespace
 }  // namespace tessera

@@ -19,6 +19,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/support/audio_stand_ins.h"
 #include "world/items/item_entity.h"
 #include "world/world_components.h"
 
@@ -30,6 +31,7 @@ class ShippedItemsTest : public ::testing::Test {
     ShippedItemsTest() {
         RegisterWorldComponents(prefabs.factory());
         RegisterCombatComponents(prefabs.factory());
+        engine::testing::RegisterStandInAudioComponents(prefabs.factory());
         RegisterBlessingsComponents(prefabs.factory());
         for (const char* name :
              {"Player_Warrior", "Player_Mage", "Player_Archer", "Enemy_Ghoul", "Enemy_Bat",

@@ -9,6 +9,7 @@
 #include "combat/stats/attribute_system.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/null/null_platform.h"
+#include "tests/support/audio_stand_ins.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ TEST(CombatComponentsTest, TemplatesNameTheComponentsAndTheFactionByName) {
     engine::Runtime runtime(platform);
     engine::ComponentFactory factory;
     RegisterCombatComponents(factory);
+    engine::testing::RegisterStandInAudioComponents(factory);
 
     auto made = Template(factory, "Enemy");
     ASSERT_TRUE(made.ok()) << made.error().message;

@@ -12,8 +12,9 @@
 #include "engine/math/vec.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 struct Room;
 struct StageData;
 class BlessInstance;
@@ -117,6 +118,23 @@ class ISoundManager {
     virtual void PlayUIPopupSmall() {}
     virtual void PlayUIPopupSmallClose() {}
     virtual void PlayUISound(const std::string& /*action*/, float /*volumeScale*/) {}
+    // The altar's moments: showing its blessing, activating, triggered, gaining focus.
+    virtual void PlayBlessingSpawnSound(engine::Vec3) {}
+    virtual void PlayBlessingActivateSound(engine::Vec3) {}
+    virtual void PlayBlessingTriggerSound(engine::Vec3) {}
+    virtual void PlayBlessingFloatAwaySound(engine::Vec3) {}
+    // A blessing effect's sound by its name ("nova", "ice nova", "thunderbolt"...).
+    virtual void PlayBlessingSoundByName(const std::string& /*name*/, engine::Vec3) {}
+    // The hit or death slot of the sound profile player on `object` (or a parent), else the
+    // profile's event under `fallbackKey`; false when nothing was played.
+    virtual bool PlayObjectHitSound(engine::GameObject& /*object*/,
+                                    const std::string& /*fallbackKey*/) {
+        return false;
+    }
+    virtual bool PlayObjectDeathSound(engine::GameObject& /*object*/,
+                                      const std::string& /*fallbackKey*/) {
+        return false;
+    }
 };
 
 // ---- presentation

@@ -119,6 +119,16 @@ void ChestController::Interact(Player*, const GridEntity* playerEntity) {
     feature_drops::ShowMissingToolMessage("UI_No_Key", transform());
 }
 
+void ChestController::PlayHitSound() {
+    if (auto* sound = Neighbour<ISoundManager>())
+        sound->PlayObjectHitSound(gameObject(), "ChestHit");
+}
+
+void ChestController::PlayDeathSound() {
+    if (auto* sound = Neighbour<ISoundManager>())
+        sound->PlayObjectDeathSound(gameObject(), openSoundKey);
+}
+
 void ChestController::DropItems() {
     LootTable* table = feature_drops::FindTable(lootTableID);
     if (!table) return;

@@ -73,9 +73,10 @@ class ChestController : public engine::Component {
     // fixed order; only cells that exist, are walkable and hold no main occupant.
     std::vector<Grid*> FindDropCells(size_t count) const;
 
-    // The audio layer's profile players are not here yet: these stay silent.
-    void PlayHitSound() {}
-    void PlayDeathSound() {}
+    // The chest's sound profile: its hit slot (else "ChestHit") when no key opens it, its
+    // death slot (else openSoundKey) when it opens. Silent without a sound manager.
+    void PlayHitSound();
+    void PlayDeathSound();
 
   protected:
     void Awake() override;

@@ -20,6 +20,7 @@
 #include "engine/platform/null/null_platform.h"
 #include "engine/util/log.h"
 #include "tests/combat/attacks/attack_test_support.h"
+#include "tests/support/audio_stand_ins.h"
 #include "tests/support/temp_folder.h"
 #include "world/world_components.h"
 
@@ -36,6 +37,7 @@ TEST(AttackDatabaseTest, ShippedAttacksAndTemplatesLoadCleanly) {
     // Attacks also summon the world's walk-over objects (summoning circles).
     RegisterWorldComponents(prefabs.factory());
     RegisterCombatComponents(prefabs.factory());
+    engine::testing::RegisterStandInAudioComponents(prefabs.factory());
     DataLoadReport templates = prefabs.LoadFolder(TESSERA_DATA_DIR, "combat/templates");
     // The folder holds the characters' templates too; these are the attack ones.
     for (const auto* lines : {&templates.errors, &templates.warnings})
@@ -188,6 +190,7 @@ TEST_F(AttackLibraryTest, TemplateFilesNameTheirAttacksAndTemplates) {
     BuildOpen(6, 6);
     PrefabLibrary& prefabs = PrefabLibrary::Current();
     RegisterCombatComponents(prefabs.factory());
+    engine::testing::RegisterStandInAudioComponents(prefabs.factory());
     prefabs.LoadFolder(TESSERA_DATA_DIR, "combat/templates");
     DataLoadReport report;
     AttackLibrary::Current().Use(LoadAttackDatabase(TESSERA_DATA_DIR, prefabs, nullptr, report));

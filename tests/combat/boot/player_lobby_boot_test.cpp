@@ -18,6 +18,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/util/log.h"
+#include "tests/support/audio_stand_ins.h"
 #include "tests/support/item_kind_stand_ins.h"
 #include "tests/support/temp_folder.h"
 #include "world/grid/grid.h"
@@ -39,6 +40,7 @@ class PlayerLobbyBootTest : public ::testing::Test {
         RegisterCoreComponents(factory);
         RegisterWorldComponents(factory);
         RegisterCombatComponents(factory);
+        engine::testing::RegisterStandInAudioComponents(factory);
         engine::testing::RegisterStandInBlessingsComponents(factory);
         engine::testing::RegisterStandInItemKinds();
         struct CameraControllerStandIn : engine::Component, ICameraController {

@@ -15,6 +15,7 @@
 #include "engine/render/light/light_event_listener.h"
 #include "engine/render/render_components.h"
 #include "tests/combat/support/character_fixture.h"
+#include "tests/support/audio_stand_ins.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class CharacterComponentsTest : public CharacterTest {
     engine::ComponentFactory factory = [] {
         engine::ComponentFactory f;
         RegisterCombatComponents(f);
+        engine::testing::RegisterStandInAudioComponents(f);
         engine::RegisterRenderComponents(f);
         return f;
     }();

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "tests/combat/enemy/enemy_fixture.h"
+#include "tests/support/audio_stand_ins.h"
 #include "tests/support/item_kind_stand_ins.h"
 #include "world/world_components.h"
 
@@ -179,6 +180,7 @@ class ScriptedBossFightTest : public EnemyTest {
         engine::Application::SetContentRoot(TESSERA_DATA_DIR);
         PrefabLibrary& prefabs = PrefabLibrary::Current();
         RegisterCombatComponents(prefabs.factory());
+        engine::testing::RegisterStandInAudioComponents(prefabs.factory());
         engine::testing::RegisterStandInBlessingsComponents(prefabs.factory());
         RegisterWorldComponents(prefabs.factory());
         engine::testing::RegisterStandInItemKinds();

@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/combat/enemy/enemy_fixture.h"
+#include "tests/support/audio_stand_ins.h"
 #include "tests/support/item_kind_stand_ins.h"
 #include "world/exits/elevator_grid_entity.h"
 #include "world/exits/enemy_summon_spawner.h"
@@ -27,6 +28,7 @@ class ShippedExitsTest : public enemy_testing::EnemyTest {
         InstallExitCharacterHooks();
         PrefabLibrary& prefabs = PrefabLibrary::Current();
         RegisterCombatComponents(prefabs.factory());
+        engine::testing::RegisterStandInAudioComponents(prefabs.factory());
         engine::testing::RegisterStandInBlessingsComponents(prefabs.factory());
         RegisterWorldComponents(prefabs.factory());
         engine::testing::RegisterStandInItemKinds();

@@ -14,6 +14,7 @@
 #include "engine/core/application.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/combat/player/player_fixture.h"
+#include "tests/support/audio_stand_ins.h"
 #include "tests/support/item_kind_stand_ins.h"
 #include "world/world_components.h"
 
@@ -129,6 +130,7 @@ TEST(PlayerTemplatesTest, EachKindHasItsClassABarAndTheReadyEffect) {
         engine::LogCapture log(engine::LogCapture::Silent);
         PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
         RegisterCombatComponents(prefabs.factory());
+        engine::testing::RegisterStandInAudioComponents(prefabs.factory());
         engine::testing::RegisterStandInBlessingsComponents(prefabs.factory());
         // The combat templates use world kinds too (the summoning circle).
         RegisterWorldComponents(prefabs.factory());

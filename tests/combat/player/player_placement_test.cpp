@@ -19,6 +19,7 @@
 #include "engine/platform/null/null_platform.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
+#include "tests/support/audio_stand_ins.h"
 #include "tests/support/frame_stepping.h"
 #include "tests/support/item_kind_stand_ins.h"
 #include "tests/support/scene_stand_ins.h"
@@ -58,6 +59,7 @@ class PlayerPlacementTest : public ::testing::Test {
         RegisterCoreComponents(factory);
         RegisterWorldComponents(factory);
         RegisterCombatComponents(factory);
+        engine::testing::RegisterStandInAudioComponents(factory);
         engine::testing::RegisterStandInBlessingsComponents(factory);
         struct CameraControllerStandIn : engine::Component, ICameraController {
             void FallowStart() override {}

@@ -24,14 +24,14 @@ class ShippedCoreDataTest : public ::testing::Test {
   protected:
     // The players' and enemies' templates belong to the combat layer (combat/templates,
     // checked by its own tests), a dropped item's component to the world, its collider's to
-    // combat and the item kinds to blessings; plain ones of the same names let the lists
-    // resolve here.
+    // combat, its sound player's to audio and the item kinds to blessings; plain ones of the same
+    // names let the lists resolve here.
     ShippedCoreDataTest() {
         for (const char* name :
              {"Player_Warrior", "Player_Mage", "Player_Archer", "Enemy_Ghoul", "Enemy_Bat",
               "Enemy_Frog", "Enemy_Slime", "Enemy_MiniSlime", "Enemy_Wizard", "Enemy_KingSlime"})
             prefabs.Add(engine::ObjectTemplate(name, [](engine::GameObject&) {}));
-        for (const char* component : {"ItemEntity", "BoxCollider2D"})
+        for (const char* component : {"ItemEntity", "BoxCollider2D", "SoundProfilePlayer"})
             prefabs.factory().Register(component, [](engine::GameObject&, const engine::Json&,
                                                      engine::JsonReadReport&) {});
         engine::testing::RegisterStandInItemKinds();

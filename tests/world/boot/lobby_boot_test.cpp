@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/util/log.h"
+#include "tests/support/audio_stand_ins.h"
 #include "tests/support/item_kind_stand_ins.h"
 #include "tests/support/temp_folder.h"
 #include "world/exits/portal.h"
@@ -34,6 +35,7 @@ class LobbyBootTest : public ::testing::Test {
         engine::ComponentFactory& factory = runtime.Service<PrefabLibrary>().factory();
         RegisterCoreComponents(factory);
         RegisterWorldComponents(factory);
+        engine::testing::RegisterStandInAudioComponents(factory);
         struct CameraControllerStandIn : engine::Component, ICameraController {
             void FallowStart() override {}
         };

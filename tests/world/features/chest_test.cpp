@@ -49,6 +49,9 @@ TEST_F(ChestTest, AKeylessTrySpendsNothingAndTheChestOpensLaterOnlyOnce) {
     EXPECT_TRUE(log.Contains("이미 열린 상자입니다."));
     EXPECT_EQ(items.keys, 1);
     EXPECT_EQ(controller.spawnedItemCount(), 2u);
+    // The keyless try sounded the chest's hit, the opening its death; the third try nothing.
+    EXPECT_EQ(sounds.played, (std::vector<std::string>{"Chest hit, else ChestHit",
+                                                       "Chest death, else ChestOpen"}));
 }
 
 TEST_F(ChestTest, DropsLandOnFreeNeighboursAroundTheChest) {

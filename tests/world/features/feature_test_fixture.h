@@ -58,6 +58,14 @@ struct FakeSounds : engine::Component, ISoundManager {
     void PlaySkeletonBreakSound(engine::Vec3, float) override {
         played.push_back("skeleton break");
     }
+    bool PlayObjectHitSound(engine::GameObject& object, const std::string& key) override {
+        played.push_back(object.name() + " hit, else " + key);
+        return true;
+    }
+    bool PlayObjectDeathSound(engine::GameObject& object, const std::string& key) override {
+        played.push_back(object.name() + " death, else " + key);
+        return true;
+    }
 };
 
 struct FakeMessages : engine::Component, IInGameMessageManager {

@@ -3,6 +3,7 @@
 #include "core/data/prefab_library.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/util/log.h"
+#include "tests/support/audio_stand_ins.h"
 #include "world/features/feature_database_loader.h"
 #include "world/themes/tile_theme_database.h"
 #include "world/themes/tile_theme_loader.h"
@@ -20,6 +21,7 @@ TEST(ShippedThemesTest, ThePrisonsThemesAndFeaturesLoadCleanly) {
     engine::Runtime runtime(platform);
     PrefabLibrary& prefabs = PrefabLibrary::Current();
     RegisterWorldComponents(prefabs.factory());
+    engine::testing::RegisterStandInAudioComponents(prefabs.factory());
     RegisterTileComponents(prefabs.factory());
     DataLoadReport report = prefabs.LoadFolder(TESSERA_DATA_DIR, "world/templates");
     auto themes = LoadTileThemeDatabase(TESSERA_DATA_DIR, prefabs, report);
