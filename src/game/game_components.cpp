@@ -3,6 +3,7 @@
 #include "blessings/blessings_components.h"
 #include "combat/combat_components.h"
 #include "core/core_components.h"
+#include "online/online_components.h"
 #include "presentation/presentation_components.h"
 #include "world/world_components.h"
 
@@ -12,4 +13,5 @@ void RegisterGameComponents(engine::ComponentFactory& factory) {
     RegisterCombatComponents(factory);
     RegisterBlessingsComponents(factory);
     RegisterPresentationComponents(factory);
+    RegisterOnlineComponents(factory);
 }
