@@ -29,16 +29,21 @@
 #include "core/save/cloud_backend.h"
 #include "core/save/game_cloud_save_adapter.h"
 #include "core/save/open_saving.h"
+#include "core/save/save_load_data_manager.h"
 #include "engine/audio/audio_clip_library.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/backend/local/local_backend.h"
 #include "engine/core/application.h"
+#include "engine/core/main_thread_queue.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/input/input_action_set.h"
 #include "engine/input/input_system.h"
 #include "engine/input/replay_script.h"
 #include "engine/localization/localization.h"
+#include "engine/online/local_analytics.h"
+#include "engine/online/online_services.h"
+#include "engine/online/services_script.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/platform/quit_signal.h"
 #include "engine/platform/sdl/sdl_audio_backend.h"
@@ -51,6 +56,7 @@
 #include "engine/util/scratch_folder.h"
 #include "engine/util/text.h"
 #include "game/game_components.h"
+#include "online/login_scene.h"
 #include "server/game_server.h"
 #include "world/chapter/chapter_catalog.h"
 #include "world/chapter/chapter_definitions_file.h"
@@ -184,6 +190,7 @@ int RunApp(const AppOptions& options) {
             if (!problem.empty()) problems.push_back(std::move(problem));
         };
         if (options.replay) note(CheckInputFile("--replay", *options.replay));
+        if (options.servicesFile) note(CheckInputFile("--services", *options.servicesFile));
         if (options.logFile) note(CheckOutputFile("--log", *options.logFile));
         if (options.screenshot) note(CheckOutputFile("--screenshot", *options.screenshot));
         if (options.summaryJson) note(CheckOutputFile("--summary-json", *options.summaryJson));
@@ -253,6 +260,7 @@ int RunApp(const AppOptions& options) {
         RegisterGameComponents(components);
         // A scene file that does not load is an error of the report, as any content's.
         RegisterGameScene(runtime, content);
+        RegisterLoginScene(runtime, content);
         CheckContent(runtime, engine::Application::contentRoot(), content);
         if (RefuseBrokenContent(content, engine::Application::contentRoot())) return 2;
         std::string firstScene = kGameSceneName;
@@ -267,9 +275,32 @@ int RunApp(const AppOptions& options) {
             }
             firstScene = *found;
         }
-        // Until a sign-in flow opens saving, the app does it before any scene: the game
-        // flow must find the save loaded when it boots.
-        OpenSaving(runtime);
+        if (options.signIn) {
+            // The outside services' local stand-ins: analytics and crash reports in the data
+            // folder, the rest as the services file scripts them.
+            engine::OnlineServices& online = runtime.Service<engine::OnlineServices>();
+            auto analytics = std::make_unique<engine::LocalAnalytics>(
+                runtime.Service<engine::MainThreadQueue>(), online.clock(),
+                engine::LocalAnalytics::Options{dataDir, 1 << 20, {}, 0});
+            engine::LocalAnalytics* localAnalytics = analytics.get();
+            online.SetAnalytics(std::move(analytics));
+            if (options.servicesFile) {
+                if (auto applied =
+                        engine::ApplyServicesFile(*options.servicesFile, online, localAnalytics);
+                    !applied) {
+                    std::cerr << "tessera: error: " << applied.error().message << "\n";
+                    return 2;
+                }
+            }
+            // The sign-in opens saving in its finishing step; the manager waits unopened.
+            if (!SaveLoadDataManager::TryGetInstance())
+                runtime.CreateGameObject("SaveLoadDataManager").AddComponent<SaveLoadDataManager>();
+            firstScene = kLoginSceneName;
+        } else {
+            // Without the sign-in scene the app opens saving before any scene: the game flow
+            // must find the save loaded when it boots.
+            OpenSaving(runtime);
+        }
         // The player's cloud store: the local backend in the data folder, with the game's
         // server functions, mirrored by the cloud save adapter.
         auto backend = std::make_unique<engine::LocalBackend>(

@@ -47,6 +47,9 @@ std::string UsageText() {
            "  --scene NAME        open the named scene instead of the game (for designers)\n"
            "  --blessings LIST    at player 0's first spawn, confirm blessings onto board slots:\n"
            "                      comma-separated <item id>[:<tag>]@<slot>, e.g. 1001:Power@0\n"
+           "  --sign-in           start on the sign-in scene: sign in as a guest (or restore\n"
+           "                      the cached sign-in), then enter the game\n"
+           "  --services FILE     script the local stand-ins of the outside services (JSON)\n"
            "  --help              show this text\n";
 }
 
@@ -91,6 +94,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             ParsedBlessingList list = ParseBlessingList(v);
             if (!list.error.empty()) return fail(list.error);
             o.blessings = std::move(list.entries);
+        } else if (arg == "--sign-in") {
+            o.signIn = true;
+        } else if (arg == "--services") {
+            if (!value(v)) return fail("--services needs a file");
+            o.servicesFile = v;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--frames") {
@@ -144,6 +152,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (o.replay && !o.headless) return fail("--replay drives headless runs; add --headless");
     if (o.autoplay && !o.headless) return fail("--autoplay drives headless runs; add --headless");
     if (o.autoplay && o.replay) return fail("give --autoplay or --replay, not both");
+    if (o.signIn && o.scene) return fail("give --sign-in or --scene, not both");
+    if (o.servicesFile && !o.signIn)
+        return fail("--services scripts the sign-in's services; add --sign-in");
     if (o.screenshot && !o.frames && !o.seconds)
         return fail("--screenshot needs --frames or --seconds to know which frame to keep");
     return result;

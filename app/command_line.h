@@ -29,6 +29,11 @@ struct AppOptions {
     std::vector<BlessingPlacementEntry> blessings;
     // A bot plays through the input actions (headless only).
     bool autoplay = false;
+    // Start on the sign-in scene and sign in as a guest (or restore the cached sign-in)
+    // before the game scene; without it a headless run enters the game at once.
+    bool signIn = false;
+    // Scripted outcomes and delays of the local stand-ins of the outside services.
+    std::optional<std::filesystem::path> servicesFile;
     bool help = false;
     // A developer command instead of a run: "catalog" prints the stages a seed makes,
     // "loot" the drops of a loot table.

@@ -7,9 +7,10 @@
 #include <set>
 #include <utility>
 
-#include "engine/backend/local/random_token.h"
 #include "engine/backend/local/utc_timestamp.h"
 #include "engine/util/log.h"
+#include "engine/util/random_token.h"
+#include "engine/util/utc_time.h"
 
 namespace server {
 
@@ -114,6 +115,12 @@ Result<Json> SaveModule::PutSnapshot(const std::string& playerId, const Json& ar
     }
     Result<std::string> updatedAt = OptionalText(args, "metaUpdatedAtUtc");
     if (!updatedAt) return updatedAt.error();
+    // A summary time of another shape would later be ordered by its spelling on every device.
+    if (!updatedAt.value().empty() && !engine::ParseUtcRoundTrip(updatedAt.value()))
+        return BadArgument(
+            "argument 'metaUpdatedAtUtc' must be a UTC time such as "
+            "\"2026-01-02T03:04:05.0000000Z\", got \"" +
+            updatedAt.value() + "\"");
     Result<std::string> sentTag = OptionalText(args, "etag");
     if (!sentTag) return sentTag.error();
 

@@ -1,8 +1,9 @@
 #include "audio/sound_manager.h"
-#include "core/data/enum_names.h"
-#include "engine/util/log.h"
 
 #include <optional>
+
+#include "core/data/enum_names.h"
+#include "engine/util/log.h"
 
 namespace {
 constexpr const char* kObstacleLibrary =

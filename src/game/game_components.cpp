@@ -5,6 +5,7 @@
 #include "combat/combat_components.h"
 #include "core/core_components.h"
 #include "meta/meta_components.h"
+#include "online/online_components.h"
 #include "presentation/presentation_components.h"
 #include "world/world_components.h"
 
@@ -16,4 +17,5 @@ void RegisterGameComponents(engine::ComponentFactory& factory) {
     RegisterAudioComponents(factory);
     RegisterMetaComponents(factory);
     RegisterPresentationComponents(factory);
+    RegisterOnlineComponents(factory);
 }

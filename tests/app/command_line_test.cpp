@@ -58,6 +58,9 @@ TEST(CommandLineTest, RejectsUnknownAndMalformedOptionsWithAReason) {
         {{"loot", "Monster_Common", "--rolls", "-3", "--seed", "1"},
          "--rolls expects a whole number of at least 0, got '-3'"},
         {{"--rolls", "3"}, "--rolls belongs to the loot command"},
+        {{"--sign-in", "--scene", "Demo"}, "give --sign-in or --scene, not both"},
+        {{"--services"}, "--services needs a file"},
+        {{"--services", "s.json"}, "--services scripts the sign-in's services; add --sign-in"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error);

@@ -53,7 +53,8 @@ class SaveModuleTest : public engine::testing::LocalBackendFixture {
         EXPECT_TRUE(answer.ok()) << answer.error().message;
         return answer.ok() ? answer.value() : Json();
     }
-    Json Put(const std::string& json, const Json& etag, const std::string& updatedAt = "T") {
+    Json Put(const std::string& json, const Json& etag,
+             const std::string& updatedAt = "2024-05-01T12:00:00.0000000Z") {
         return Call(kPutSnapshot, PutArgs(json, updatedAt, etag));
     }
     Json Get() { return Call(kGetSnapshot, Json::object()); }
@@ -134,8 +135,9 @@ TEST_F(SaveModuleTest, ADirectWriteOfTheFullKeyClearsTheTag) {
 TEST_F(SaveModuleTest, OfOverlappingPutsWithTheSameTagOnlyTheFirstToArriveWins) {
     const std::string tag = Put(Document(1), nullptr)["etag"];
     backend->Faults().HangNext(BackendOperation::CallFunction);
-    BackendTask<Json> slow = backend->CallModuleFunctionAsync(
-        std::string(kSaveModuleName), std::string(kPutSnapshot), PutArgs(Document(2), "T", tag));
+    BackendTask<Json> slow =
+        backend->CallModuleFunctionAsync(std::string(kSaveModuleName), std::string(kPutSnapshot),
+                                         PutArgs(Document(2), "2024-05-01T12:00:00.0000000Z", tag));
     Json fast = Put(Document(3), tag);
     ASSERT_EQ(fast["ok"], true);
 
@@ -159,6 +161,10 @@ TEST_F(SaveModuleTest, MalformedArgumentsAreRejectedAndStoreNothing) {
         {"json not an object", Json{{"json", "[1,2]"}}, "JSON object"},
         {"etag not text", Json{{"json", "{}"}, {"etag", 5}}, "'etag'"},
         {"time not text", Json{{"json", "{}"}, {"metaUpdatedAtUtc", true}}, "metaUpdatedAtUtc"},
+        {"time of another shape", Json{{"json", "{}"}, {"metaUpdatedAtUtc", "9"}},
+         "'metaUpdatedAtUtc' must be a UTC time"},
+        {"local time", Json{{"json", "{}"}, {"metaUpdatedAtUtc", "2024-05-01T12:00:00"}},
+         "'metaUpdatedAtUtc' must be a UTC time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

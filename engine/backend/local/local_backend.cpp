@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/backend/local/local_schema.h"
-#include "engine/backend/local/random_token.h"
 #include "engine/backend/local/utc_timestamp.h"
 #include "engine/util/log.h"
+#include "engine/util/random_token.h"
 
 namespace engine {
 

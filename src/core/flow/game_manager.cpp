@@ -287,6 +287,8 @@ void GameManager::BuildFreshLobby() {
     StartEphemeralLobbyRoom();
 
     if (auto* analytics = Neighbour<IAnalyticsEventManager>()) {
+        // Stamped before the read, so this lobby's entry is what the duration measures to.
+        analytics->RecordLobbyEnterTime();
         bool tutorialDone = false;
         if (auto* save = SaveLoadDataManager::TryGetInstance(); save && save->Meta())
             tutorialDone = save->Meta()->tutorialDone;

@@ -1,6 +1,7 @@
 #include "core/save/cloud_data_client.h"
 
 #include "core/save/cloud_backend.h"
+#include "core/save/cloud_session.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/runtime.h"
 #include "engine/core/task.h"
@@ -43,7 +44,12 @@ engine::Routine EnsureReady(engine::TaskCompletion<BackendResult<void>> done) {
     while (backend->State() == engine::BackendState::Initializing)
         co_await engine::NextFrame();
     if (!backend->IsSignedIn()) {
-        // No provider sign-in exists in this build: the anonymous account is the player's.
+        engine::Task<bool> sessionPlayer = CloudSession::EnsurePlayerOfSession();
+        if (sessionPlayer.valid()) co_await sessionPlayer;
+    }
+    if (!backend->IsSignedIn()) {
+        // The provider sign-in gives no backend player in this build: the anonymous account
+        // is the player's.
         BackendResult<std::string> signedIn = co_await backend->SignInAnonymouslyAsync();
         if (!signedIn) {
             done.Complete(BackendResult<void>(signedIn.error()));

@@ -1,20 +1,24 @@
 #include "core/save/cloud_save_records.h"
 
-#include <cstdio>
+#include "engine/util/log.h"
+#include "engine/util/utc_time.h"
 
 std::string FormatUtcRoundTrip(std::chrono::system_clock::time_point moment) {
-    using namespace std::chrono;
-    using Ticks = duration<int64_t, std::ratio<1, 10'000'000>>;
-    const auto ticks = floor<Ticks>(moment);
-    const auto day = floor<days>(ticks);
-    const year_month_day date(day);
-    const hh_mm_ss<Ticks> time(ticks - day);
-    char text[40];
-    std::snprintf(text, sizeof(text), "%04d-%02u-%02uT%02d:%02d:%02d.%07lldZ", int(date.year()),
-                  unsigned(date.month()), unsigned(date.day()), int(time.hours().count()),
-                  int(time.minutes().count()), int(time.seconds().count()),
-                  static_cast<long long>(time.subseconds().count()));
-    return text;
+    return engine::FormatUtcRoundTrip(moment);
+}
+
+bool IsCloudCopyNewer(std::string_view cloudUtc, std::string_view localUtc,
+                      std::string_view field) {
+    auto cloud = engine::ParseUtcRoundTrip(cloudUtc);
+    if (!cloud) {
+        engine::Log::Warning("[CloudSave] the cloud copy's ", field, " \"", cloudUtc,
+                             "\" is not a UTC time; the cloud copy is not taken as newer");
+        return false;
+    }
+    if (localUtc.empty()) return true;
+    auto local = engine::ParseUtcRoundTrip(localUtc);
+    // A local stamp we cannot read is our own fault; the cloud copy still needs a real time.
+    return !local || *cloud > *local;
 }
 
 MetaDto MakeMetaDto(const GameSaveData* data, std::chrono::system_clock::time_point moment) {

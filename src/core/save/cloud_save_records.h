@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "core/save/game_save_data.h"
 #include "engine/util/json_record.h"
@@ -45,6 +46,12 @@ struct PutResult {
 // ISO 8601 in UTC with seven fractional second digits (100 ns ticks) and a trailing Z:
 // "2024-05-01T09:30:05.1234567Z". Finer precision is truncated.
 std::string FormatUtcRoundTrip(std::chrono::system_clock::time_point moment);
+
+// Whether the cloud copy stamped `cloudUtc` is newer than the local save stamped `localUtc`
+// (empty: no local save yet), comparing moments, not spellings. A cloud time that is not a
+// round-trip UTC moment is never newer and is reported as a warning naming `field`.
+bool IsCloudCopyNewer(std::string_view cloudUtc, std::string_view localUtc,
+                      std::string_view field = "updatedAtUtc");
 
 // The summary of `data` (none: no document) taken at `moment`.
 MetaDto MakeMetaDto(const GameSaveData* data, std::chrono::system_clock::time_point moment);

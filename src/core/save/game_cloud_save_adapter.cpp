@@ -160,11 +160,25 @@ engine::Routine GameCloudSaveAdapter::UploadThroughServerFunction(Done done, std
         }
         const std::optional<SnapshotDto>& cloud = stored.value();
         SaveLoadDataManager* save = SaveLoadDataManager::TryGetInstance();
-        if (cloud && !cloud->json.empty() && cloud->updatedAtUtc > lastLocalSaveUtc_ && save) {
+        if (cloud && !cloud->json.empty() && save && !save->IsInitialized()) {
+            // Saving is not open yet: the conflict waits for the upload after it opens.
+            Log::Info("[CloudSave] Saving is not open: the conflict is left for the next upload.");
+            done.Complete(BackendResult<void>());
+            co_return;
+        }
+        if (cloud && !cloud->json.empty() && save && save->IsAutoCommitSuppressed()) {
+            Log::Info(
+                "[CloudSave] Saving is suppressed: the conflict is left for the next upload.");
+            done.Complete(BackendResult<void>());
+            co_return;
+        }
+        if (cloud && !cloud->json.empty() && save &&
+            IsCloudCopyNewer(cloud->updatedAtUtc, lastLocalSaveUtc_)) {
             Log::Info("[CloudSave] The cloud copy is newer: adopting it with its tag.");
             StoreTag(cloud->etag);
             muteNextUpload_ = true;
-            if (auto adopted = save->OverwriteFromCloudJson(cloud->json, true); !adopted)
+            // In memory only: the next checkpoint that saving allows writes it to disk.
+            if (auto adopted = save->OverwriteFromCloudJson(cloud->json, false); !adopted)
                 Log::Warning("[CloudSave] the cloud copy could not be adopted: ",
                              adopted.error().message);
             done.Complete(BackendResult<void>());
@@ -265,9 +279,14 @@ engine::Routine GameCloudSaveAdapter::Pull(engine::TaskCompletion<bool> done,
         Log::Info("[CloudSave] PullAtBootAsync: Received cloud JSON (length: ", text.size(), ")");
         SaveLoadDataManager* save = SaveLoadDataManager::TryGetInstance();
         auto cloudDoc = ReadCloudGameSaveData(text);
-        if (!cloudDoc) {
+        const bool keepLocalRun =
+            save && save->Meta() && save->Meta()->runInProgress && !preferCloudEvenIfNoRun;
+        if (keepLocalRun && !cloudDoc) {
+            Log::Info("[CloudSave] Local runInProgress=true → merging dontShowNoticeIds...");
+            Log::Warning("[CloudSave] dontShowNoticeIds merge 실패: ", cloudDoc.error().message);
+        } else if (!cloudDoc) {
             Log::Warning("[CloudSave] Pull failed: ", cloudDoc.error().message);
-        } else if (save && save->Meta() && save->Meta()->runInProgress && !preferCloudEvenIfNoRun) {
+        } else if (keepLocalRun) {
             Log::Info("[CloudSave] Local runInProgress=true → merging dontShowNoticeIds...");
             auto& local = save->Meta()->dontShowNoticeIds;
             size_t before = local.size();

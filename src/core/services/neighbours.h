@@ -274,6 +274,8 @@ class INoticeSystemManager {
 class IAnalyticsEventManager {
   public:
     virtual ~IAnalyticsEventManager() = default;
+    // Stamps the entry of the lobby being entered; called before the durations are read.
+    virtual void RecordLobbyEnterTime() {}
     virtual std::optional<double> GetTimeTitleToLobbySeconds() = 0;
     virtual std::optional<double> GetFirebaseInitMilliseconds() = 0;
     virtual std::optional<double> GetCloudsaveSyncMilliseconds() = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/save/cloud_backend.h"
 #include "core/save/cloud_data_client.h"
 #include "core/save/save_json.h"
@@ -175,6 +177,60 @@ TEST_F(CloudSaveAdapterTest, PausingSavesLocallyAndUploadsAtOnce) {
     platform.PushEvent(engine::PlatformEvent::MakePause(true));
     Frames(1);
     EXPECT_EQ(saves, 2) << "the local file is written even without the flush";
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadDiskSave() {
+    return engine::testing::ReadFileBytes(engine::Application::dataFolder().Root() /
+                                          SaveLoadDataManager::kSaveFileName);
+}
+
+TEST_F(CloudSaveAdapterTest, ANewerCloudCopyIsAdoptedInMemoryOnlyUntilACheckpointWritesIt) {
+    adapter.useServerFunctionForWrites = true;
+    save.SaveCheckpoint(SaveMode::MetaOnly, true);
+    ASSERT_TRUE(Await(adapter.FlushNowAsync()).ok());
+    const std::string onDisk = ReadDiskSave();
+    GameSaveData theirs = CreateDefaultGameData();
+    theirs.meta.runCount = 77;
+    auto other = Await(CloudDataClient::PutSnapshotRawAsync(
+        WriteGameSaveDataCompact(theirs), "2999-01-01T00:00:00.0000000Z", StoredTag()));
+    ASSERT_TRUE(other.ok() && other.value().ok);
+    ASSERT_TRUE(Await(adapter.FlushNowAsync()).ok());
+    EXPECT_EQ(save.CurrentGameData().meta.runCount, 77);
+    EXPECT_EQ(ReadDiskSave(), onDisk) << "the conflict path writes nothing to disk";
+    save.SaveCheckpoint(SaveMode::MetaOnly, true);
+    EXPECT_EQ(nlohmann::json::parse(ReadDiskSave())["meta"]["runCount"], 77);
+}
+
+TEST_F(CloudSaveAdapterTest, WhileSavingIsSuppressedAConflictIsLeftForTheNextUpload) {
+    adapter.useServerFunctionForWrites = true;
+    ASSERT_TRUE(Await(adapter.FlushNowAsync()).ok());
+    GameSaveData theirs = CreateDefaultGameData();
+    theirs.meta.runCount = 55;
+    auto other = Await(CloudDataClient::PutSnapshotRawAsync(
+        WriteGameSaveDataCompact(theirs), "2999-01-01T00:00:00.0000000Z", StoredTag()));
+    ASSERT_TRUE(other.ok() && other.value().ok);
+    const std::string onDisk = ReadDiskSave();
+    save.SetAutoCommitSuppressed(true);
+    ASSERT_TRUE(Await(adapter.FlushNowAsync()).ok());
+    EXPECT_TRUE(log.Contains(
+        "[CloudSave] Saving is suppressed: the conflict is left for the next upload."));
+    EXPECT_NE(save.CurrentGameData().meta.runCount, 55);
+    EXPECT_EQ(ReadDiskSave(), onDisk);
+    EXPECT_NE(StoredTag(), other.value().etag);
+}
+
+TEST_F(CloudSaveAdapterTest, TheServerRefusesASummaryTimeThatIsNoUtcMoment) {
+    for (const char* time : {"9", "2026-01-02", "2026-01-02T03:04:05"}) {
+        SCOPED_TRACE(time);
+        auto put =
+            Await(CloudDataClient::PutSnapshotRawAsync(save.ExportJson(), time, StoredTag()));
+        ASSERT_FALSE(put.ok());
+        EXPECT_EQ(put.error().kind, engine::BackendErrorKind::Rejected);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/backend/local/random_token.h"
+#include "engine/util/random_token.h"
 
 #include <cstdint>
 #include <random>

@@ -1,0 +1,16 @@
+#include "engine/online/online_services.h"
+
+#include "engine/core/main_thread_queue.h"
+
+namespace engine {
+
+OnlineServices::OnlineServices(Runtime& runtime)
+    : ownSocial_(std::make_unique<SimulatedSocialSdk>(runtime.Service<MainThreadQueue>())),
+      ownSignIn_(std::make_unique<ScriptedSignInProviders>(runtime.Service<MainThreadQueue>())),
+      ownUrls_(std::make_unique<LoggingUrlOpener>()) {
+    social_ = ownSocial_.get();
+    signIn_ = ownSignIn_.get();
+    urls_ = ownUrls_.get();
+}
+
+}  // namespace engine

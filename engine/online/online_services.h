@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/runtime.h"
+#include "engine/online/analytics_service.h"
+#include "engine/online/clock_service.h"
+#include "engine/online/sign_in_providers.h"
+#include "engine/online/social_sdk.h"
+#include "engine/online/url_opener.h"
+
+namespace engine {
+
+// The outside services of a run, reached as runtime.Service<OnlineServices>(). Each starts as
+// its local stand-in (system clock, simulated social SDK and sign-in providers that succeed
+// at once, a URL opener that opens nothing); analytics has no default, since its stand-in
+// writes into the data folder: the app installs one, tests install theirs. Every setter
+// takes ownership; the `Use` forms borrow an object the caller keeps alive.
+class OnlineServices final : public RuntimeService {
+  public:
+    explicit OnlineServices(Runtime& runtime);
+
+    ClockService& clock() { return *clock_; }
+    AnalyticsService* analytics() { return analytics_; }
+    SocialSdk& social() { return *social_; }
+    SignInProviders& signIn() { return *signIn_; }
+    UrlOpener& urls() { return *urls_; }
+
+    // The defaults, for scripting them.
+    SimulatedSocialSdk& simulatedSocial() { return *ownSocial_; }
+    ScriptedSignInProviders& scriptedSignIn() { return *ownSignIn_; }
+    LoggingUrlOpener& loggingUrls() { return *ownUrls_; }
+
+    void UseClock(ClockService& clock) { clock_ = &clock; }
+    void UseAnalytics(AnalyticsService* analytics) { analytics_ = analytics; }
+    void SetAnalytics(std::unique_ptr<AnalyticsService> analytics) {
+        ownAnalytics_ = std::move(analytics);
+        analytics_ = ownAnalytics_.get();
+    }
+    void UseSocial(SocialSdk& social) { social_ = &social; }
+    void UseSignIn(SignInProviders& signIn) { signIn_ = &signIn; }
+    void UseUrls(UrlOpener& urls) { urls_ = &urls; }
+
+  private:
+    SystemClock systemClock_;
+    std::unique_ptr<SimulatedSocialSdk> ownSocial_;
+    std::unique_ptr<ScriptedSignInProviders> ownSignIn_;
+    std::unique_ptr<LoggingUrlOpener> ownUrls_;
+    std::unique_ptr<AnalyticsService> ownAnalytics_;
+    ClockService* clock_ = &systemClock_;
+    AnalyticsService* analytics_ = nullptr;
+    SocialSdk* social_ = nullptr;
+    SignInProviders* signIn_ = nullptr;
+    UrlOpener* urls_ = nullptr;
+};
+
+}  // namespace engine

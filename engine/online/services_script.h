@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/util/result.h"
+
+namespace engine {
+
+class OnlineServices;
+class LocalAnalytics;
+
+// A services file scripts the local stand-ins for a run (`--services FILE`), e.g.
+//
+//   { "signIn": { "Guest": { "outcome": "failure", "message": "Network down",
+//                            "delaySeconds": 0.5 } },
+//     "social": { "outcome": "never" },
+//     "analytics": { "dependency": "UnavailableMissing", "delaySeconds": 0.2 } }
+//
+// signIn outcomes: "success", "failure", "cancelled"; each provider (Guest, Google, Apple,
+// Debug) takes its default from here. social outcomes: "complete", "hidden",
+// "completeThenHidden", "never", "refuse". analytics dependency: "faulted", "cancelled" or a
+// dependency status name ("Available", "UnavailableMissing", ...). Unknown fields and values
+// are errors naming the file and the field.
+Result<void> ApplyServicesFile(const std::filesystem::path& file, OnlineServices& services,
+                               LocalAnalytics* analytics);
+
+}  // namespace engine
