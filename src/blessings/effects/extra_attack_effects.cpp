@@ -110,23 +110,39 @@ void ActiveBoomerangEffect::OnCleanUp() {
     TakeBackPower(player(), attackData_, this);
 }
 
-// ---- hand axe
+// ---- attacks from normal hits
 
-ActiveHandAxeEffect::ActiveHandAxeEffect(Player& player, const ConditionList& conditions,
-                                         std::shared_ptr<BlessInstance> instance,
-                                         const AttackData& attackData)
+NormalHitAttackEffect::NormalHitAttackEffect(Player& player, const ConditionList& conditions,
+                                             std::shared_ptr<BlessInstance> instance,
+                                             const AttackData& attackData)
     : BlessEffect(player, conditions, std::move(instance)), attackData_(attackData) {
     if (AttackSystem* attacks = AttacksOf(&player)) {
         attacks->RegisterAttack(AttackType::Event, attackData_);
         Listen(attacks->onNormalAttackHit,
                [this](IDamageable& target, DamageInfo info) { OnPlayerAttack(target, info); });
     }
+}
+
+void NormalHitAttackEffect::LendPowerValue() {
+    ReadValue(BlessTag::Power, currentDamage_);
+    LendPower(player(), attackData_, this, currentDamage_);
+}
+
+void NormalHitAttackEffect::OnCleanUp() {
+    TakeBackPower(player(), attackData_, this);
+}
+
+// ---- hand axe
+
+ActiveHandAxeEffect::ActiveHandAxeEffect(Player& player, const ConditionList& conditions,
+                                         std::shared_ptr<BlessInstance> instance,
+                                         const AttackData& attackData)
+    : NormalHitAttackEffect(player, conditions, std::move(instance), attackData) {
     RecalculateStats();
 }
 
 void ActiveHandAxeEffect::RecalculateStats() {
-    ReadValue(BlessTag::Power, currentDamage_);
-    LendPower(player(), attackData_, this, currentDamage_);
+    LendPowerValue();
 }
 
 void ActiveHandAxeEffect::OnPlayerAttack(IDamageable&, const DamageInfo&) {
@@ -134,28 +150,18 @@ void ActiveHandAxeEffect::OnPlayerAttack(IDamageable&, const DamageInfo&) {
     PlayAtPlayer(player(), [](ISoundManager& s, engine::Vec3 at) { s.PlayHandaxeEffectSound(at); });
 }
 
-void ActiveHandAxeEffect::OnCleanUp() {
-    TakeBackPower(player(), attackData_, this);
-}
-
 // ---- phantom sword
 
 ActivePhantomSwordEffect::ActivePhantomSwordEffect(Player& player, const ConditionList& conditions,
                                                    std::shared_ptr<BlessInstance> instance,
                                                    const AttackData& attackData)
-    : BlessEffect(player, conditions, std::move(instance)), attackData_(attackData) {
-    if (AttackSystem* attacks = AttacksOf(&player)) {
-        attacks->RegisterAttack(AttackType::Event, attackData_);
-        Listen(attacks->onNormalAttackHit,
-               [this](IDamageable& target, DamageInfo info) { OnPlayerAttack(target, info); });
-    }
+    : NormalHitAttackEffect(player, conditions, std::move(instance), attackData) {
     RecalculateStats();
 }
 
 void ActivePhantomSwordEffect::RecalculateStats() {
-    ReadValue(BlessTag::Power, currentDamage_);
+    LendPowerValue();
     ReadValue(BlessTag::Chance, currentChance_);
-    LendPower(player(), attackData_, this, currentDamage_);
 }
 
 void ActivePhantomSwordEffect::OnPlayerAttack(IDamageable&, const DamageInfo&) {
@@ -163,10 +169,6 @@ void ActivePhantomSwordEffect::OnPlayerAttack(IDamageable&, const DamageInfo&) {
     if (AttackSystem* attacks = AttacksOf(player())) attacks->RequestEventAttack(attackData_);
     PlayAtPlayer(player(),
                  [](ISoundManager& s, engine::Vec3 at) { s.PlayGhostSwordEffectSound(at); });
-}
-
-void ActivePhantomSwordEffect::OnCleanUp() {
-    TakeBackPower(player(), attackData_, this);
 }
 
 // ---- laser

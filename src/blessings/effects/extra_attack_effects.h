@@ -42,35 +42,41 @@ class ActiveBoomerangEffect : public BlessEffect {
     float currentChance_ = 0;
 };
 
-// A hand axe at every normal hit as often as its cooldown allows, and its sound at every
-// normal hit.
-class ActiveHandAxeEffect : public BlessEffect {
+// An event attack launched from the player's normal hits, registered while the effect lives
+// and lent its Power value (percent).
+class NormalHitAttackEffect : public BlessEffect {
   public:
-    ActiveHandAxeEffect(Player& player, const ConditionList& conditions,
-                        std::shared_ptr<BlessInstance> instance, const AttackData& attackData);
-    void RecalculateStats();
-    void OnPlayerAttack(IDamageable& damageable, const DamageInfo& damageInfo);
+    virtual void OnPlayerAttack(IDamageable& damageable, const DamageInfo& damageInfo) = 0;
 
-  private:
+  protected:
+    NormalHitAttackEffect(Player& player, const ConditionList& conditions,
+                          std::shared_ptr<BlessInstance> instance, const AttackData& attackData);
+    void LendPowerValue();
     void OnCleanUp() override;
 
     const AttackData& attackData_;
     float currentDamage_ = 0;
 };
 
+// A hand axe at every normal hit as often as its cooldown allows, and its sound at every
+// normal hit.
+class ActiveHandAxeEffect : public NormalHitAttackEffect {
+  public:
+    ActiveHandAxeEffect(Player& player, const ConditionList& conditions,
+                        std::shared_ptr<BlessInstance> instance, const AttackData& attackData);
+    void RecalculateStats();
+    void OnPlayerAttack(IDamageable& damageable, const DamageInfo& damageInfo) override;
+};
+
 // After a normal hit, by its Chance value: the phantom sword, within its cooldown.
-class ActivePhantomSwordEffect : public BlessEffect {
+class ActivePhantomSwordEffect : public NormalHitAttackEffect {
   public:
     ActivePhantomSwordEffect(Player& player, const ConditionList& conditions,
                              std::shared_ptr<BlessInstance> instance, const AttackData& attackData);
     void RecalculateStats();
-    void OnPlayerAttack(IDamageable& damageable, const DamageInfo& damageInfo);
+    void OnPlayerAttack(IDamageable& damageable, const DamageInfo& damageInfo) override;
 
   private:
-    void OnCleanUp() override;
-
-    const AttackData& attackData_;
-    float currentDamage_ = 0;
     float currentChance_ = 0;
 };
 
