@@ -103,6 +103,54 @@ TEST(SignInRunTest, AServicesFileFailingTheGuestSignInStaysOnTheStartScene) {
     EXPECT_FALSE(std::filesystem::exists(data / "gameSave.json"));
 }
 
+TEST(SignInRunTest, TheLoginScreenShowsAFailedSignInAndItsGuestButtonSignsInByHand) {
+    TempFolder temp;
+    const std::filesystem::path data = temp / "data";
+    std::filesystem::create_directories(data);
+    {
+        std::ofstream services(temp / "services.json");
+        services << R"({"signIn": {"Guest": {"outcome": "failure", "message": "Network down",
+                                               "times": 1}}})";
+        // The guest button's middle on the 1280 x 720 screen; a notification on the way.
+        std::ofstream replay(temp / "run.replay");
+        replay << "0.5 push tessera://mail/1 새 우편 | 보상이 도착했습니다\n"
+                  "1.5 pointer down 340 500\n"
+                  "1.55 pointer up 340 500\n";
+    }
+    const std::vector<std::string> common{"--sign-in", "--services",
+                                          (temp / "services.json").string(), "--replay",
+                                          (temp / "run.replay").string()};
+
+    // The failure on screen, with the notification's banner over it.
+    std::vector<std::string> shot = common;
+    const std::filesystem::path picture = temp / "login.png";
+    shot.insert(shot.end(), {"--frames", "80", "--screenshot", picture.string(), "--data-dir",
+                             (temp / "shot").string()});
+    std::filesystem::create_directories(temp / "shot");
+    engine::testing::ProgramOutcome drawn = RunHeadlessProgram(temp, shot);
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    EXPECT_NE(drawn.err.find("[Auth UI] 자동 로그인 실패: Network down"), std::string::npos);
+    EXPECT_NE(drawn.err.find("[FCM] Notification received: 새 우편"), std::string::npos);
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    EXPECT_EQ(ReadFileBytes(picture).substr(1, 3), "PNG");
+
+    // The click signs in, and the wipe takes the run into the game.
+    std::vector<std::string> clicked = common;
+    clicked.insert(clicked.end(), {"--frames", "384", "--summary-json",
+                                   (temp / "summary.json").string(), "--data-dir", data.string()});
+    engine::testing::ProgramOutcome run = RunHeadlessProgram(temp, clicked);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const size_t failed = run.err.find("[Auth UI] 자동 로그인 실패: Network down");
+    const size_t signedIn = run.err.find("[Auth UI] 가입 성공!");
+    ASSERT_NE(failed, std::string::npos) << run.err;
+    ASSERT_NE(signedIn, std::string::npos) << run.err;
+    EXPECT_LT(failed, signedIn);
+    EXPECT_EQ(run.err.find("The scene change has already started"), std::string::npos);
+    auto summary = nlohmann::json::parse(ReadFileBytes(temp / "summary.json"));
+    EXPECT_EQ(summary["scene"], "1.Game");
+    EXPECT_TRUE(std::filesystem::exists(data / "gameSave.json"));
+}
+
 TEST(SignInRunTest, ABadServicesFileStopsTheStartNamingTheField) {
     TempFolder temp;
     {
