@@ -10,10 +10,11 @@
 #include "engine/util/json_record.h"
 
 // Push notifications. The push service is switched off in this build: its start-up and the
-// topic calls only log "TEST_BUILD" lines. A link handed over (by a notification's banner) is
-// opened when the app next regains focus, and only when the allow-list admits it. The push
-// stand-in's notifications are logged and passed on to `OnNotificationReceived` (the banner
-// shows them); a tapped notification hands its link over through OpenNotification.
+// topic calls only log "TEST_BUILD" lines. A pending link (one a notification tapped outside
+// the game would carry) is opened when the app next regains focus. The push stand-in's
+// notifications are logged and passed on to `OnNotificationReceived` (the banner shows them);
+// a tapped banner hands its notification over through OpenNotification, which opens the link
+// at once. Every link opens only when the allow-list admits it.
 class FCMManager : public engine::Component {
   public:
     // The game's own link scheme, always admitted.
