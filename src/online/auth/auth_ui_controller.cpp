@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/focus_navigation.h"
 #include "engine/util/log.h"
 #include "online/analytics/analytics_event_manager.h"
 
@@ -28,6 +32,7 @@ void AuthUiController::Awake() {
     BindButtons();
     ResetIndicator();
     UpdateStatus("Ready");
+    SetFocus(guestButton.get());
 }
 
 void AuthUiController::ResolvePaths() {
@@ -50,7 +55,49 @@ engine::Routine AuthUiController::StartSignIn() {
     if (AuthManager* manager = authManager.get()) co_await manager->TryAutoSignInAsync();
 }
 
+void AuthUiController::BindKeys() {
+    auto* input = engine::Runtime::Current().TryService<engine::InputSystem>();
+    if (!input || navigate_ || submit_) return;
+    if ((navigate_ = input->FindAction("UI/Navigate")))
+        navigateHandler_ =
+            navigate_->started.Add([this](const engine::InputActionContext& context) {
+                OnNavigate(context.ReadVector2());
+            });
+    if ((submit_ = input->FindAction("UI/Submit")))
+        submitHandler_ = submit_->started.Add([this](const engine::InputActionContext&) {
+            if (engine::ui::Button* button = focused_.get()) button->Click();
+        });
+    if (engine::InputActionMap* map = input->FindMap("UI"); map && !map->enabled()) map->Enable();
+}
+
+void AuthUiController::UnbindKeys() {
+    auto* runtime = engine::Runtime::TryCurrent();
+    auto* input = runtime ? runtime->TryService<engine::InputSystem>() : nullptr;
+    if (input && navigate_ && input->FindAction("UI/Navigate") == navigate_)
+        navigate_->started.Remove(navigateHandler_);
+    if (input && submit_ && input->FindAction("UI/Submit") == submit_)
+        submit_->started.Remove(submitHandler_);
+    navigate_ = nullptr;
+    submit_ = nullptr;
+}
+
+void AuthUiController::SetFocus(engine::ui::Button* button) {
+    if (focused_ && focused_.get() != button) focused_->SetHighlighted(false);
+    focused_ = button;
+    if (button) button->SetHighlighted(true);
+}
+
+void AuthUiController::OnNavigate(engine::Vec2 direction) {
+    std::vector<engine::ui::Button*> buttons;
+    for (engine::ui::Button* button :
+         std::array{guestButton.get(), googleButton.get(), appleButton.get(), logoutButton.get()})
+        if (button) buttons.push_back(button);
+    if (engine::ui::Button* next = engine::ui::NavigateFocus(buttons, focused_.get(), direction))
+        SetFocus(next);
+}
+
 void AuthUiController::OnEnable() {
+    BindKeys();
     AuthManager* manager = authManager.get();
     if (!manager || subscribed_) return;
     startedHandler_ = manager->OnSignInStarted.Add(
@@ -69,6 +116,7 @@ void AuthUiController::OnEnable() {
 }
 
 void AuthUiController::OnDisable() {
+    UnbindKeys();
     if (!subscribed_) return;
     subscribed_ = false;
     AuthManager* manager = authManager.get();

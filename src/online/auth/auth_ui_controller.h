@@ -11,6 +11,11 @@
 #include "engine/util/delegate.h"
 #include "online/auth/auth_manager.h"
 
+namespace engine {
+class InputAction;
+struct InputActionContext;
+}  // namespace engine
+
 namespace OutGame::Auth {
 
 // The login screen of the start scene: a status line, a progress text with an animated dot
@@ -22,7 +27,9 @@ namespace OutGame::Auth {
 //
 // The labels draw their text as it is, with no markup, so a failure message from outside
 // shows exactly as it came. A failure pause that ends after a newer sign-in began (or after
-// a success) leaves the newer one's texts and buttons alone.
+// a success) leaves the newer one's texts and buttons alone. The keys reach the buttons too:
+// "UI/Navigate" moves the highlight between them (the guest button has it first) and
+// "UI/Submit" presses the highlighted one.
 class AuthUiController : public engine::Component {
   public:
     engine::Ref<AuthManager> authManager;
@@ -68,6 +75,10 @@ class AuthUiController : public engine::Component {
 
   private:
     void ResolvePaths();
+    void BindKeys();
+    void UnbindKeys();
+    void SetFocus(engine::ui::Button* button);
+    void OnNavigate(engine::Vec2 direction);
     engine::Routine StartSignIn();
     engine::Routine AfterSuccess();
     engine::Routine AfterFailure(uint64_t attempt);
@@ -82,6 +93,11 @@ class AuthUiController : public engine::Component {
     engine::HandlerId failedHandler_{};
     engine::HandlerId interactableHandler_{};
     engine::HandlerId statusHandler_{};
+    engine::Ref<engine::ui::Button> focused_;
+    engine::InputAction* navigate_ = nullptr;
+    engine::InputAction* submit_ = nullptr;
+    engine::HandlerId navigateHandler_{};
+    engine::HandlerId submitHandler_{};
 };
 
 }  // namespace OutGame::Auth
