@@ -275,7 +275,11 @@ int RunApp(const AppOptions& options) {
             }
             firstScene = *found;
         }
-        if (options.signIn) {
+        // The window opens on the login screen, unless a scene or a developer option that
+        // acts on the game scene's start is asked for.
+        const bool signIn = options.signIn || (windowed && !options.scene && !options.floor &&
+                                               options.blessings.empty());
+        if (signIn) {
             // The outside services' local stand-ins: analytics and crash reports in the data
             // folder, the rest as the services file scripts them.
             engine::OnlineServices& online = runtime.Service<engine::OnlineServices>();
@@ -310,6 +314,11 @@ int RunApp(const AppOptions& options) {
         runtime.CreateGameObject("GameCloudSaveAdapter").AddComponent<GameCloudSaveAdapter>();
         // The sound manager outlives the scenes; it applies the saved sound settings at its start.
         runtime.CreateGameObject("SoundManager").AddComponent<SoundManager>();
+        // The replay's push lines reach the push stand-in at their times.
+        if (replay)
+            for (const engine::ReplayScript::Push& push : replay->pushes())
+                runtime.Service<engine::OnlineServices>().localPush().Send(push.notification,
+                                                                           push.time);
         runtime.LoadScene(firstScene);
         std::optional<RunTally> tally(std::in_place, runtime);
         std::optional<FloorMoves> floorMoves;

@@ -74,7 +74,14 @@ std::optional<std::string> CheckReplayScriptParse(std::string_view text) {
         previousTime = entry.time;
         previousLine = entry.line;
     }
-    const int events = int(parsed.value().entries().size());
+    for (const engine::ReplayScript::Push& push : parsed.value().pushes()) {
+        if (!std::isfinite(push.time) || push.time < 0)
+            return "line " + std::to_string(push.line) + " has a time out of order";
+        if (push.notification.title.empty())
+            return "line " + std::to_string(push.line) + " holds a push without a title";
+    }
+    // Push lines are events too, kept beside the input.
+    const int events = int(parsed.value().entries().size() + parsed.value().pushes().size());
     if (events != EventLines(text))
         return std::to_string(EventLines(text)) + " lines hold an event but " +
                std::to_string(events) + " were read";

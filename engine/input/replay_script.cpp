@@ -86,7 +86,7 @@ class LineParser {
             return NoMoreAfter(2);
         }
         return "unknown event " + Quote(kind) +
-               " (expected key, button, axis, gamepad, pointer, focus, pause or quit)";
+               " (expected key, button, axis, gamepad, pointer, focus, pause, push or quit)";
     }
 
   private:
@@ -239,12 +239,31 @@ std::string FormatTime(double t) {
     return out.str();
 }
 
+// "push <link or -> <title words> [| <body words>]": the words after the link, joined by
+// single spaces, up to a lone "|" are the title, the rest the body.
+std::string ParsePush(const std::vector<std::string_view>& words, PushNotification& out) {
+    if (words.size() < 3) return "missing link after push (a link, or - for none)";
+    out.link = words[2] == "-" ? std::string() : std::string(words[2]);
+    std::string* into = &out.title;
+    for (size_t i = 3; i < words.size(); ++i) {
+        if (words[i] == "|" && into == &out.title) {
+            into = &out.body;
+            continue;
+        }
+        if (!into->empty()) *into += ' ';
+        *into += words[i];
+    }
+    if (out.title.empty()) return "missing title after the push's link";
+    return {};
+}
+
 }  // namespace
 
 Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view sourceName) {
     ReplayScript script;
     int lineNumber = 0;
     int previousLine = 0;
+    double previousTime = 0;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
@@ -272,12 +291,22 @@ Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view
         std::optional<double> time = ParseNumber(words[0]);
         if (!time) return fail("bad time " + Quote(words[0]) + " (expected seconds, e.g. 0.5)");
         if (*time < 0) return fail("time " + Quote(words[0]) + " is negative");
-        if (!script.entries_.empty() && *time < script.entries_.back().time) {
-            return fail("time " + Quote(words[0]) + " is earlier than " +
-                        FormatTime(script.entries_.back().time) + " on line " +
-                        std::to_string(previousLine) + " (times must not decrease)");
+        if (previousLine > 0 && *time < previousTime) {
+            return fail("time " + Quote(words[0]) + " is earlier than " + FormatTime(previousTime) +
+                        " on line " + std::to_string(previousLine) + " (times must not decrease)");
         }
         if (words.size() < 2) return fail("missing event after the time");
+        if (EqualsIgnoringCase(words[1], "push")) {
+            Push push;
+            push.time = *time;
+            push.line = lineNumber;
+            if (std::string problem = ParsePush(words, push.notification); !problem.empty())
+                return fail(problem);
+            script.pushes_.push_back(std::move(push));
+            previousLine = lineNumber;
+            previousTime = *time;
+            continue;
+        }
 
         Entry entry;
         entry.time = *time;
@@ -286,6 +315,7 @@ Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view
             return fail(problem);
         script.entries_.push_back(entry);
         previousLine = lineNumber;
+        previousTime = *time;
     }
     return script;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/online/push_service.h"
 #include "engine/platform/input_event.h"
 #include "engine/util/result.h"
 
@@ -31,6 +32,10 @@ inline constexpr size_t kReplayMaxLineBytes = 4 * 1024;
 //   1.50 focus off                  window focus on|off
 //   1.60 pause on                   app pause on|off
 //   2.00 quit
+//   2.50 push tessera://mail/3 New mail | A reward arrived
+//                                   a push notification: its link ("-" for none), its
+//                                   title and, after a "|", its body; the words keep their
+//                                   case and are joined by single spaces
 //
 // Times are seconds from the start of the run, and must not decrease from one line to
 // the next: a script is read top to bottom as a timeline, and a line out of order is
@@ -49,7 +54,15 @@ class ReplayScript {
     // at most kReplayMaxFileBytes is read; anything else is an error, never a wait.
     static Result<ReplayScript> Load(const std::filesystem::path& file);
 
+    // A push notification line, handed to the push service rather than to the platform.
+    struct Push {
+        double time = 0;
+        PushNotification notification;
+        int line = 0;
+    };
+
     const std::vector<Entry>& entries() const { return entries_; }
+    const std::vector<Push>& pushes() const { return pushes_; }
     // The time of the last event (0 for an empty script).
     double duration() const { return entries_.empty() ? 0.0 : entries_.back().time; }
 
@@ -58,6 +71,7 @@ class ReplayScript {
 
   private:
     std::vector<Entry> entries_;
+    std::vector<Push> pushes_;
 };
 
 }  // namespace engine

@@ -7,10 +7,12 @@ namespace engine {
 OnlineServices::OnlineServices(Runtime& runtime)
     : ownSocial_(std::make_unique<SimulatedSocialSdk>(runtime.Service<MainThreadQueue>())),
       ownSignIn_(std::make_unique<ScriptedSignInProviders>(runtime.Service<MainThreadQueue>())),
-      ownUrls_(std::make_unique<LoggingUrlOpener>()) {
+      ownUrls_(std::make_unique<LoggingUrlOpener>()),
+      ownPush_(std::make_unique<LocalPush>(runtime.Service<MainThreadQueue>())) {
     social_ = ownSocial_.get();
     signIn_ = ownSignIn_.get();
     urls_ = ownUrls_.get();
+    push_ = ownPush_.get();
 }
 
 }  // namespace engine

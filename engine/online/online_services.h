@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/online/analytics_service.h"
 #include "engine/online/clock_service.h"
+#include "engine/online/push_service.h"
 #include "engine/online/sign_in_providers.h"
 #include "engine/online/social_sdk.h"
 #include "engine/online/url_opener.h"
@@ -13,9 +14,10 @@ namespace engine {
 
 // The outside services of a run, reached as runtime.Service<OnlineServices>(). Each starts as
 // its local stand-in (system clock, simulated social SDK and sign-in providers that succeed
-// at once, a URL opener that opens nothing); analytics has no default, since its stand-in
-// writes into the data folder: the app installs one, tests install theirs. Every setter
-// takes ownership; the `Use` forms borrow an object the caller keeps alive.
+// at once, a URL opener that opens nothing, a push service that delivers only what it is handed);
+// analytics has no default, since its stand-in writes into the data folder: the app installs one,
+// tests install theirs. Every setter takes ownership; the `Use` forms borrow an object the caller
+// keeps alive.
 class OnlineServices final : public RuntimeService {
   public:
     explicit OnlineServices(Runtime& runtime);
@@ -25,11 +27,13 @@ class OnlineServices final : public RuntimeService {
     SocialSdk& social() { return *social_; }
     SignInProviders& signIn() { return *signIn_; }
     UrlOpener& urls() { return *urls_; }
+    PushService& push() { return *push_; }
 
     // The defaults, for scripting them.
     SimulatedSocialSdk& simulatedSocial() { return *ownSocial_; }
     ScriptedSignInProviders& scriptedSignIn() { return *ownSignIn_; }
     LoggingUrlOpener& loggingUrls() { return *ownUrls_; }
+    LocalPush& localPush() { return *ownPush_; }
 
     void UseClock(ClockService& clock) { clock_ = &clock; }
     void UseAnalytics(AnalyticsService* analytics) { analytics_ = analytics; }
@@ -40,18 +44,21 @@ class OnlineServices final : public RuntimeService {
     void UseSocial(SocialSdk& social) { social_ = &social; }
     void UseSignIn(SignInProviders& signIn) { signIn_ = &signIn; }
     void UseUrls(UrlOpener& urls) { urls_ = &urls; }
+    void UsePush(PushService& push) { push_ = &push; }
 
   private:
     SystemClock systemClock_;
     std::unique_ptr<SimulatedSocialSdk> ownSocial_;
     std::unique_ptr<ScriptedSignInProviders> ownSignIn_;
     std::unique_ptr<LoggingUrlOpener> ownUrls_;
+    std::unique_ptr<LocalPush> ownPush_;
     std::unique_ptr<AnalyticsService> ownAnalytics_;
     ClockService* clock_ = &systemClock_;
     AnalyticsService* analytics_ = nullptr;
     SocialSdk* social_ = nullptr;
     SignInProviders* signIn_ = nullptr;
     UrlOpener* urls_ = nullptr;
+    PushService* push_ = nullptr;
 };
 
 }  // namespace engine

@@ -75,7 +75,7 @@ Result<void> ApplyServicesFile(const std::filesystem::path& path, OnlineServices
                 provider != "Debug")
                 return Error(r.file + ": " + field + ": unknown provider");
             if (!r.Object(script, field) ||
-                !r.Known(script, field, {"outcome", "message", "delaySeconds"}))
+                !r.Known(script, field, {"outcome", "message", "delaySeconds", "times"}))
                 return Error(r.error);
             ScriptedSignInProviders::Script s;
             std::string outcome = "success";
@@ -92,7 +92,17 @@ Result<void> ApplyServicesFile(const std::filesystem::path& path, OnlineServices
             else
                 return Error(r.file + ": " + field +
                              ".outcome: must be \"success\", \"failure\" or \"cancelled\"");
-            services.scriptedSignIn().SetDefault(provider, s);
+            // With "times", only that many sign-ins answer so; the later ones succeed.
+            if (auto times = script.find("times"); times != script.end()) {
+                if (!times->is_number_integer() || times->get<int64_t>() < 1 ||
+                    times->get<int64_t>() > 1000)
+                    return Error(r.file + ": " + field +
+                                 ".times: must be a whole number from 1 to 1000");
+                for (int64_t i = 0; i < times->get<int64_t>(); ++i)
+                    services.scriptedSignIn().QueueNext(provider, s);
+            } else {
+                services.scriptedSignIn().SetDefault(provider, s);
+            }
         }
     }
 

@@ -18,7 +18,8 @@ class LocalAnalytics;
 //     "analytics": { "dependency": "UnavailableMissing", "delaySeconds": 0.2 } }
 //
 // signIn outcomes: "success", "failure", "cancelled"; each provider (Guest, Google, Apple,
-// Debug) takes its default from here. social outcomes: "complete", "hidden",
+// Debug) takes its default from here, or with "times": N (1 to 1000) only its next N
+// sign-ins answer so and the later ones succeed. social outcomes: "complete", "hidden",
 // "completeThenHidden", "never", "refuse". analytics dependency: "faulted", "cancelled" or a
 // dependency status name ("Available", "UnavailableMissing", ...). Unknown fields and values
 // are errors naming the file and the field.

@@ -103,6 +103,70 @@ TEST(SignInRunTest, AServicesFileFailingTheGuestSignInStaysOnTheStartScene) {
     EXPECT_FALSE(std::filesystem::exists(data / "gameSave.json"));
 }
 
+TEST(SignInRunTest, TheLoginScreenShowsAFailedSignInAndItsButtonsSignInByHand) {
+    TempFolder temp;
+    const std::filesystem::path data = temp / "data";
+    std::filesystem::create_directories(data);
+    {
+        std::ofstream services(temp / "services.json");
+        services << R"({"signIn": {"Guest": {"outcome": "failure", "message": "Network down",
+                                               "times": 1}}})";
+        // A notification on the way. The guest button's middle on the 1280 x 720 screen is
+        // at (340, 500).
+        std::ofstream replay(temp / "run.replay");
+        replay << "0.5 push tessera://mail/1 새 우편 | 보상이 도착했습니다\n";
+    }
+
+    // The failure on screen, with the notification's banner over it.
+    const std::filesystem::path picture = temp / "login.png";
+    std::filesystem::create_directories(temp / "shot");
+    engine::testing::ProgramOutcome drawn = RunHeadlessProgram(
+        temp, {"--sign-in", "--services", (temp / "services.json").string(), "--replay",
+               (temp / "run.replay").string(), "--frames", "80", "--screenshot", picture.string(),
+               "--data-dir", (temp / "shot").string()});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    EXPECT_NE(drawn.err.find("[Auth UI] 자동 로그인 실패: Network down"), std::string::npos);
+    EXPECT_NE(drawn.err.find("[FCM] Notification received: 새 우편"), std::string::npos);
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    EXPECT_EQ(ReadFileBytes(picture).substr(1, 3), "PNG");
+
+    // A click, or the keys (two steps right to Apple, then Enter), sign in, and the wipe
+    // takes the run into the game.
+    struct Case {
+        const char* name;
+        const char* replay;
+        const char* provider;
+    };
+    const Case cases[] = {
+        {"click", "1.5 pointer down 340 500\n1.55 pointer up 340 500\n", "Guest"},
+        {"keys",
+         "1.5 key Right down\n1.55 key Right up\n1.6 key Right down\n1.65 key Right up\n"
+         "1.7 key Enter down\n1.75 key Enter up\n",
+         "Apple"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = data / c.name;
+        std::filesystem::create_directories(folder);
+        std::ofstream(temp / "input.replay") << c.replay;
+        engine::testing::ProgramOutcome run = RunHeadlessProgram(
+            temp, {"--sign-in", "--services", (temp / "services.json").string(), "--replay",
+                   (temp / "input.replay").string(), "--frames", "384", "--summary-json",
+                   (temp / "summary.json").string(), "--data-dir", folder.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const size_t failed = run.err.find("[Auth UI] 자동 로그인 실패: Network down");
+        const size_t signedIn = run.err.find("[Auth UI] 가입 성공!");
+        ASSERT_NE(failed, std::string::npos) << run.err;
+        ASSERT_NE(signedIn, std::string::npos) << run.err;
+        EXPECT_LT(failed, signedIn);
+        EXPECT_NE(run.err.find(std::string("Signing in (") + c.provider + ")"), std::string::npos);
+        EXPECT_EQ(run.err.find("The scene change has already started"), std::string::npos);
+        auto summary = nlohmann::json::parse(ReadFileBytes(temp / "summary.json"));
+        EXPECT_EQ(summary["scene"], "1.Game");
+        EXPECT_TRUE(std::filesystem::exists(folder / "gameSave.json"));
+    }
+}
+
 TEST(SignInRunTest, ABadServicesFileStopsTheStartNamingTheField) {
     TempFolder temp;
     {

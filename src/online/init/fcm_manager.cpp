@@ -29,6 +29,9 @@ void FCMManager::Awake() {
     }
     instance = this;
     engine::Runtime::Current().DontDestroyOnLoad(gameObject());
+    pushHandler_ =
+        engine::Runtime::Current().Service<engine::OnlineServices>().push().onReceived.Add(
+            [this](const engine::PushNotification& notification) { OnPushReceived(notification); });
 }
 
 void FCMManager::Start() {
@@ -38,6 +41,20 @@ void FCMManager::Start() {
 
 void FCMManager::OnDestroy() {
     if (instance.get() == this) instance.Reset();
+    if (pushHandler_ != engine::HandlerId::None)
+        if (auto* runtime = engine::Runtime::TryCurrent())
+            runtime->Service<engine::OnlineServices>().push().onReceived.Remove(pushHandler_);
+    pushHandler_ = engine::HandlerId::None;
+}
+
+void FCMManager::OnPushReceived(const engine::PushNotification& notification) {
+    engine::Log::Info("[FCM] Notification received: ", notification.title);
+    OnNotificationReceived.Invoke(notification);
+}
+
+void FCMManager::OpenNotification(const engine::PushNotification& notification) {
+    engine::Log::Info("[FCM] Notification opened: ", notification.title);
+    if (!notification.link.empty()) OpenDeepLink(notification.link);
 }
 
 void FCMManager::OnApplicationFocus(bool focused) {

@@ -5,11 +5,16 @@
 
 #include "engine/core/component.h"
 #include "engine/core/task.h"
+#include "engine/online/push_service.h"
+#include "engine/util/delegate.h"
 #include "engine/util/json_record.h"
 
 // Push notifications. The push service is switched off in this build: its start-up and the
-// topic calls only log "TEST_BUILD" lines. A link handed over (by a notification's banner) is
-// opened when the app next regains focus, and only when the allow-list admits it.
+// topic calls only log "TEST_BUILD" lines. A pending link (one a notification tapped outside
+// the game would carry) is opened when the app next regains focus. The push stand-in's
+// notifications are logged and passed on to `OnNotificationReceived` (the banner shows them);
+// a tapped banner hands its notification over through OpenNotification, which opens the link
+// at once. Every link opens only when the allow-list admits it.
 class FCMManager : public engine::Component {
   public:
     // The game's own link scheme, always admitted.
@@ -29,6 +34,10 @@ class FCMManager : public engine::Component {
     void SetPendingDeepLink(std::string url) { pendingDeepLink_ = std::move(url); }
     const std::string& pendingDeepLink() const { return pendingDeepLink_; }
 
+    engine::Delegate<void(const engine::PushNotification&)> OnNotificationReceived;
+    // A tapped notification: its link, when it has one, opens as OpenDeepLink allows.
+    void OpenNotification(const engine::PushNotification& notification);
+
     engine::Task<bool> SubscribeTopicAsync(const std::string& topic);
     engine::Task<bool> UnsubscribeTopicAsync(const std::string& topic);
 
@@ -39,6 +48,9 @@ class FCMManager : public engine::Component {
     void OnApplicationFocus(bool focused) override;
 
   private:
+    void OnPushReceived(const engine::PushNotification& notification);
+
     std::string pendingDeepLink_;
+    engine::HandlerId pushHandler_{};
     bool isInitialized_ = false;
 };

@@ -30,8 +30,12 @@ struct TransitionCanvasFields {
     float transitionDuration = 1;
     float popupFadeDuration = 0.5f;
     std::string coverOnWake;
+    // False for a scene's own canvas that goes with its scene (the start scene's), leaving
+    // the next scene's canvas to serve.
+    bool autoCreateIfMissing = true;
     TESSERA_FIELDS(transitionEffects, resultPanel, stageMapPanel, locationTextHoldSeconds,
-                   floorFormat, transitionDuration, popupFadeDuration, coverOnWake)
+                   floorFormat, transitionDuration, popupFadeDuration, coverOnWake,
+                   autoCreateIfMissing)
 };
 
 std::optional<TransitionType> TypeNamed(const std::string& name) {
@@ -81,6 +85,7 @@ void RegisterTransitionComponents(engine::ComponentFactory& factory) {
             manager.transitionDuration = f.transitionDuration;
             manager.popupFadeDuration = f.popupFadeDuration;
             manager.coverOnWake = TypeNamed(f.coverOnWake);
+            manager.autoCreateIfMissing = f.autoCreateIfMissing;
         });
     factory.Register<ResultUI>("ResultUI");
     factory.Register<StageMapUI>("StageMapUI");

@@ -144,6 +144,45 @@ TEST(ReplayScriptParse, TimesMustNotDecreaseAndEqualTimesKeepFileOrder) {
     EXPECT_DOUBLE_EQ(good.value().duration(), 2.0);
 }
 
+TEST(ReplayScriptParse, PushLinesBecomeNotificationsBesideTheInput) {
+    auto script = ReplayScript::Parse(
+        "0.5 key W down\n"
+        "1 PUSH tessera://mail/3 New  mail | A reward Arrived\n"
+        "1 push - 공지 | 점검 안내 | 오후\n"
+        "2 push https://tessera.example/news Only a title\n",
+        "push.replay");
+    ASSERT_TRUE(script.ok()) << script.error().message;
+    EXPECT_EQ(script.value().entries().size(), 1u);
+    const auto& pushes = script.value().pushes();
+    ASSERT_EQ(pushes.size(), 3u);
+    EXPECT_DOUBLE_EQ(pushes[0].time, 1.0);
+    EXPECT_EQ(pushes[0].line, 2);
+    EXPECT_EQ(pushes[0].notification.link, "tessera://mail/3");
+    EXPECT_EQ(pushes[0].notification.title, "New mail");
+    EXPECT_EQ(pushes[0].notification.body, "A reward Arrived");
+    EXPECT_EQ(pushes[1].notification.link, "");
+    EXPECT_EQ(pushes[1].notification.title, "공지");
+    EXPECT_EQ(pushes[1].notification.body, "점검 안내 | 오후");
+    EXPECT_EQ(pushes[2].notification.body, "");
+
+    struct Bad {
+        const char* text;
+        const char* message;
+    };
+    const Bad bads[] = {
+        {"1 push\n", "b:1: missing link after push (a link, or - for none)"},
+        {"1 push tessera://x\n", "b:1: missing title after the push's link"},
+        {"1 push - | only a body\n", "b:1: missing title after the push's link"},
+        {"2 push - t\n1 key W down\n",
+         "b:2: time '1' is earlier than 2 on line 1 (times must not decrease)"},
+    };
+    for (const Bad& bad : bads) {
+        auto refused = ReplayScript::Parse(bad.text, "b");
+        ASSERT_FALSE(refused.ok()) << bad.text;
+        EXPECT_EQ(refused.error().message, bad.message);
+    }
+}
+
 TEST(ReplayScriptParse, EmptyTextIsAnEmptyScript) {
     auto script = ReplayScript::Parse("", "empty.replay");
     ASSERT_TRUE(script.ok());

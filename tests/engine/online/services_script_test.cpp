@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/runtime.h"
@@ -54,6 +55,19 @@ TEST_F(ServicesScriptTest, ScriptsEachStandIn) {
     EXPECT_FALSE(socialAnswered);
 }
 
+TEST_F(ServicesScriptTest, ACountedOutcomeAnswersThatManySignInsAndThenTheySucceed) {
+    ASSERT_TRUE(Apply(R"({"signIn": {"Guest": {"outcome": "failure", "message": "Network down",
+                                               "times": 2}}})"));
+    std::vector<Task<SignInAnswer>> answers;
+    for (int i = 0; i < 3; ++i)
+        answers.push_back(services.signIn().SignInAsync("Guest"));
+    runtime.RunFrame();
+    ASSERT_TRUE(answers[2].IsDone());
+    EXPECT_EQ(answers[0].Get().kind, SignInAnswer::Kind::Failure);
+    EXPECT_EQ(answers[1].Get().message, "Network down");
+    EXPECT_EQ(answers[2].Get().kind, SignInAnswer::Kind::Success);
+}
+
 TEST_F(ServicesScriptTest, ProblemsNameTheFileAndTheField) {
     struct Case {
         const char* text;
@@ -66,6 +80,8 @@ TEST_F(ServicesScriptTest, ProblemsNameTheFileAndTheField) {
         {R"({"signIn": {"Guest": {"outcome": "maybe"}}})", "signIn.Guest.outcome: must be"},
         {R"({"signIn": {"Guest": {"delaySeconds": -1}}})", "signIn.Guest.delaySeconds: must be"},
         {R"({"signIn": {"Guest": {"message": 3}}})", "signIn.Guest.message: must be text"},
+        {R"({"signIn": {"Guest": {"times": 0}}})", "signIn.Guest.times: must be a whole"},
+        {R"({"signIn": {"Guest": {"times": 1.5}}})", "signIn.Guest.times: must be a whole"},
         {R"({"social": {"outcome": "sometimes"}})", "social.outcome: must be"},
         {R"({"analytics": {"dependency": "Fine"}})", "analytics.dependency: unknown value"},
     };
