@@ -106,6 +106,20 @@ void AuthManager::LogCloudPullSkipped() const {
             "is off).");
 }
 
+// The end every successful sign-in shares, in the order its listeners expect.
+void AuthManager::CompleteSignIn(const AuthResult& result, const AuthSuccessPayload& payload,
+                                 const std::string& method, bool isAuto,
+                                 const std::string& status) {
+    signedIn_ = true;
+    signInRunning_ = false;
+    OnStatusChanged.Invoke(status);
+    OnSignInSucceeded.Invoke(payload, isAuto);
+    if (auto* analytics = AnalyticsEventManager::TryGetInstance()) {
+        analytics->LogLogin(method, payload.IsNew, UidOf(result));
+        analytics->LogSessionInit(UidOf(result), 0, 0, "");
+    }
+}
+
 engine::Routine AuthManager::Finish(AuthResult result,
                                     std::shared_ptr<AuthSuccessPayload> payload) {
     std::pair<PlayerDataService::AuthRecord, bool> upsert =
@@ -187,14 +201,8 @@ engine::Routine AuthManager::AutoSignIn(engine::TaskCompletion<bool> done) {
         auto payload = std::make_shared<AuthSuccessPayload>();
         co_await Finish(*answer.result, payload);
         LogCloudPullSkipped();
-        signedIn_ = true;
-        signInRunning_ = false;
-        OnStatusChanged.Invoke(payload->IsNew ? "자동 가입 완료" : "자동 로그인 완료");
-        OnSignInSucceeded.Invoke(*payload, true);
-        if ((analytics = AnalyticsEventManager::TryGetInstance())) {
-            analytics->LogLogin("auto", payload->IsNew, UidOf(*answer.result));
-            analytics->LogSessionInit(UidOf(*answer.result), 0, 0, "");
-        }
+        CompleteSignIn(*answer.result, *payload, "auto", true,
+                       payload->IsNew ? "자동 가입 완료" : "자동 로그인 완료");
         done.Complete(true);
         co_return;
     }
@@ -215,14 +223,7 @@ engine::Routine AuthManager::AutoSignIn(engine::TaskCompletion<bool> done) {
     }
     auto payload = std::make_shared<AuthSuccessPayload>();
     co_await Finish(*answer.result, payload);
-    signedIn_ = true;
-    signInRunning_ = false;
-    OnStatusChanged.Invoke("준비 완료");
-    OnSignInSucceeded.Invoke(*payload, true);
-    if ((analytics = AnalyticsEventManager::TryGetInstance())) {
-        analytics->LogLogin("auto", payload->IsNew, UidOf(*answer.result));
-        analytics->LogSessionInit(UidOf(*answer.result), 0, 0, "");
-    }
+    CompleteSignIn(*answer.result, *payload, "auto", true, "준비 완료");
     done.Complete(true);
 }
 
@@ -263,14 +264,8 @@ engine::Routine AuthManager::ManualSignIn(engine::TaskCompletion<bool> done,
     auto payload = std::make_shared<AuthSuccessPayload>();
     co_await Finish(*answer.result, payload);
     LogCloudPullSkipped();
-    signedIn_ = true;
-    signInRunning_ = false;
-    OnStatusChanged.Invoke(payload->IsNew ? "가입 성공!" : "로그인 성공!");
-    OnSignInSucceeded.Invoke(*payload, false);
-    if (auto* analytics = AnalyticsEventManager::TryGetInstance()) {
-        analytics->LogLogin(method, payload->IsNew, UidOf(*answer.result));
-        analytics->LogSessionInit(UidOf(*answer.result), 0, 0, "");
-    }
+    CompleteSignIn(*answer.result, *payload, method, false,
+                   payload->IsNew ? "가입 성공!" : "로그인 성공!");
     done.Complete(true);
 }
 

@@ -98,6 +98,8 @@ class AuthManager : public Singleton<AuthManager> {
     // The finishing steps of a successful sign-in: record, session, save layer.
     engine::Routine Finish(AuthResult result, std::shared_ptr<AuthSuccessPayload> payload);
     void LogCloudPullSkipped() const;
+    void CompleteSignIn(const AuthResult& result, const AuthSuccessPayload& payload,
+                        const std::string& method, bool isAuto, const std::string& status);
 
     std::unique_ptr<IAuthService> authService_;
     std::unique_ptr<PlayerDataService> playerData_;
