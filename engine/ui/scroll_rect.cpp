@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_system.h"
+#include "engine/util/log.h"
 
 namespace engine::ui {
 
@@ -36,8 +37,17 @@ RectTransform* ScrollRect::viewport() const {
 }
 
 void ScrollRect::Awake() {
-    if (RectTransform* found = RectAt(transform(), contentPath_)) content_ = found;
-    if (RectTransform* found = RectAt(transform(), viewportPath_)) viewport_ = found;
+    auto look = [this](const std::string& path, const char* field, Ref<RectTransform>& into) {
+        if (path.empty()) return;
+        if (RectTransform* found = RectAt(transform(), path)) {
+            into = found;
+            return;
+        }
+        Log::Warning("[ScrollRect] '", gameObject().name(), "': ", field, ": no child '", path,
+                     "' with a RectTransform");
+    };
+    look(contentPath_, "content", content_);
+    look(viewportPath_, "viewport", viewport_);
 }
 
 void ScrollRect::OnEnable() {

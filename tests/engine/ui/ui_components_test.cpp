@@ -200,6 +200,20 @@ TEST_F(UiComponentsTest, AFillPathThatFindsNothingIsReportedWhenTheSliderWakes) 
                              "RectTransform; the slider has no fill"));
 }
 
+TEST_F(UiComponentsTest, AScrollViewPathThatFindsNothingIsReportedWhenItWakes) {
+    auto made = Template(R"({"name": "List", "components": [
+        {"type": "RectTransform"}, {"type": "ScrollRect", "content": "Viewport/Content"}]})");
+    ASSERT_TRUE(made.ok()) << made.error().message;
+    GameObject& list = runtime.Instantiate(made.value(), {});
+    EXPECT_EQ(list.GetComponent<ScrollRect>()->content(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[ScrollRect] 'List': content: no child 'Viewport/Content' with a "
+                             "RectTransform"));
+    // Without content it stays put whatever it is asked.
+    list.GetComponent<ScrollRect>()->ScrollBy(10);
+    EXPECT_EQ(list.GetComponent<ScrollRect>()->verticalNormalizedPosition(), 1);
+}
+
 TEST_F(UiComponentsTest, TheGameScenesBossBarIsHiddenAndBuiltAsTheBossExpectsIt) {
     auto made = FromGameScene("BossHp");
     ASSERT_TRUE(made.ok()) << made.error().message;
