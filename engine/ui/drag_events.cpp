@@ -70,6 +70,7 @@ void DragDispatcher::OnPlatformEvent(const PlatformEvent& event) {
     using Type = PlatformEvent::Type;
     if (event.type == Type::PointerDown) {
         if (presses_.contains(event.pointerId)) return;
+        dragged_.erase(event.pointerId);
         DragEvents* target = TargetAt(event.position, nullptr);
         if (!target || !GroupsAllowInput(target->gameObject())) return;
         presses_[event.pointerId] = {target, event.position, event.position, false};
@@ -92,6 +93,7 @@ void DragDispatcher::OnPlatformEvent(const PlatformEvent& event) {
             if (std::sqrt(moved.x * moved.x + moved.y * moved.y) < DragEvents::kDragThreshold)
                 return;
             press.dragging = true;
+            dragged_.insert(event.pointerId);
             target->dragging_ = true;
             target->onBeginDrag.Invoke(data);
             // A handler may have switched the target off.

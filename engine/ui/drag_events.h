@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -57,6 +58,10 @@ class DragDispatcher : public RuntimeService {
 
     // Ends the drags of `events` (it is going).
     void Forget(DragEvents& events);
+    // Whether the pointer's latest press turned into a drag (of a DragEvents or a scroll view):
+    // its lift is then no click.
+    bool WasDragged(int pointerId) const { return dragged_.contains(pointerId); }
+    void MarkDragged(int pointerId) { dragged_.insert(pointerId); }
 
   private:
     struct Press {
@@ -73,6 +78,7 @@ class DragDispatcher : public RuntimeService {
     Runtime& runtime_;
     Subscription subscription_;
     std::map<int, Press> presses_;
+    std::set<int> dragged_;
     std::vector<GameObject*> hits_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/platform/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drag_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_system.h"
 #include "engine/util/log.h"
@@ -124,6 +125,7 @@ void ScrollRect::OnPlatformEvent(const PlatformEvent& event) {
             if (dragPointer_ < 0 && Reaches(event.position)) {
                 dragPointer_ = event.pointerId;
                 lastPointer_ = event.position;
+                pressPointer_ = event.position;
             }
             break;
         case Type::PointerMove:
@@ -133,6 +135,8 @@ void ScrollRect::OnPlatformEvent(const PlatformEvent& event) {
                 // Screen y grows downward; the content follows the finger.
                 ScrollBy((lastPointer_.y - event.position.y) / scale);
                 lastPointer_ = event.position;
+                if (std::abs(event.position.y - pressPointer_.y) >= DragEvents::kDragThreshold)
+                    runtime_->Service<DragDispatcher>().MarkDragged(event.pointerId);
             }
             break;
         case Type::PointerUp:

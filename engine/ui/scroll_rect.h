@@ -68,6 +68,7 @@ class ScrollRect final : public Component {
     HandlerId eventHandler_{};
     int dragPointer_ = -1;
     Vec2 lastPointer_;
+    Vec2 pressPointer_;
 };
 
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drag_events.h"
 #include "engine/ui/rect_mask.h"
@@ -58,6 +59,23 @@ TEST_F(ScrollRectTest, TheWheelAndADragMoveTheContentWithinItsTravel) {
     scroll->SetVerticalNormalizedPosition(0.25f);
     EXPECT_FLOAT_EQ(Offset(), 150);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.25f);
+}
+
+TEST_F(ScrollRectTest, APressThatScrollsClicksNoButtonButATapStillDoes) {
+    auto& button =
+        AddBox(5, &content->gameObject(), {100, 300}).gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+    struct Case {
+        Vec2 lift;
+        int clicks;
+    };
+    for (Case c : {Case{{640, 361}, 1}, Case{{640, 300}, 1}}) {
+        SendPointer(Type::PointerDown, {640, 360});
+        SendPointer(Type::PointerMove, c.lift);
+        SendPointer(Type::PointerUp, c.lift);
+        EXPECT_EQ(clicks, c.clicks) << c.lift.y;
+    }
 }
 
 TEST_F(ScrollRectTest, TheMaskClipsDrawingAndPointersToTheViewport) {
@@ -142,6 +160,18 @@ TEST_F(DragEventsTest, ADragBeginsPastTheThresholdAndDropsOnWhatIsUnderThePointe
             SendPointer(type, at);
         EXPECT_EQ(log, c.log) << c.what;
     }
+}
+
+TEST_F(DragEventsTest, ADraggedIconIsNotClickedButATappedOneIs) {
+    auto& button = a->gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+    for (Vec2 lift : {Vec2{442, 360}, Vec2{452, 360}, Vec2{442, 360}}) {
+        SendPointer(Type::PointerDown, {440, 360});
+        SendPointer(Type::PointerMove, lift);
+        SendPointer(Type::PointerUp, lift);
+    }
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(DragEventsTest, AGroupThatTakesNoInputOrADisabledTargetEndsOrRefusesTheDrag) {
