@@ -52,6 +52,7 @@ struct PlatformEvent {
         PointerDown,   // mouse button or finger, position in window pixels (y down)
         PointerUp,
         PointerMove,
+        PointerWheel,  // mouse wheel at position: value notches, positive away from the user
     };
 
     Type type = Type::Quit;

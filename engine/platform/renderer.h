@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -15,7 +16,7 @@ enum class TextAlign : uint8_t { Left, Center, Right };
 // The SDL backend draws for real (onto a window or an offscreen surface); the null
 // backend records every call so tests can read what would have been drawn.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     virtual Int2 Size() const = 0;
@@ -31,6 +32,20 @@ public:
     virtual void DrawText(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
                           TextAlign align = TextAlign::Left) = 0;
     virtual Vec2 MeasureText(std::string_view utf8, float pixelHeight) = 0;
+    // One run of a line of rich text, optionally bold. Renderers without a bold face strike
+    // bold text twice, one pixel apart, and count that pixel in its width.
+    virtual void DrawTextRun(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
+                             bool bold) {
+        DrawText(utf8, position, pixelHeight, color, TextAlign::Left);
+        if (bold) DrawText(utf8, {position.x + 1, position.y}, pixelHeight, color, TextAlign::Left);
+    }
+    virtual Vec2 MeasureTextRun(std::string_view utf8, float pixelHeight, bool bold) {
+        Vec2 size = MeasureText(utf8, pixelHeight);
+        if (bold && size.x > 0) size.x += 1;
+        return size;
+    }
+    // Later drawing lands only inside `clip` (pixels); nullopt draws everywhere again.
+    virtual void SetClipRect(std::optional<Rect> clip) { (void)clip; }
 
     // Writes what has been drawn since the last Clear as a PNG. False (with a logged
     // reason) when this renderer holds no pixels or the file cannot be written.

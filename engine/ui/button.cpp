@@ -8,6 +8,7 @@
 #include "engine/platform/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drag_events.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_system.h"
@@ -84,6 +85,9 @@ void Button::OnPlatformEvent(const PlatformEvent& event) {
         pressedPointer_ = -1;
         pressedInside_ = false;
         onPointerUp.Invoke(data);
+        // A press that became a drag (of an icon, of a scroll view) was not meant as a click.
+        auto* drags = runtime_->TryService<DragDispatcher>();
+        if (drags && drags->WasDragged(event.pointerId)) return;
         if (Contains(event.position)) Click();
     }
 }

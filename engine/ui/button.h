@@ -29,7 +29,8 @@ struct PointerEventData {
 // Listeners: `persistentOnClick` holds those the content wires once; `onClick` those added at
 // run time, which RemoveAllListeners clears. Both run on a click, the persistent ones first.
 // `onPointerDown` comes with an accepted press, `onPointerUp` when that pointer lifts
-// (inside or not), `onPointerExit` when it moves off the button while held.
+// (inside or not), `onPointerExit` when it moves off the button while held. A press that
+// turned into a drag (DragEvents, ScrollRect) clicks nothing at its lift.
 class Button final : public Component {
   public:
     Delegate<void()> onClick;

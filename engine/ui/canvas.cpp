@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/runtime.h"
 #include "engine/render/camera_view.h"
+#include "engine/ui/ui_draw_system.h"
 
 namespace engine::ui {
 
@@ -23,6 +25,20 @@ Rect CanvasMetrics::ToScreen(const Rect& r) const {
     float top = SnapToPixel((size.y - (r.y + r.h)) * scale);
     float bottom = SnapToPixel((size.y - r.y) * scale);
     return {left, top, right - left, bottom - top};
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    if (auto* system = Runtime::Current().TryService<UiDrawSystem>()) system->MarkDirty();
+}
+
+void Canvas::OnEnable() {
+    Runtime::Current().Service<UiDrawSystem>().MarkDirty();
+}
+
+void Canvas::OnDisable() {
+    if (auto* system = Runtime::Current().TryService<UiDrawSystem>()) system->MarkDirty();
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/component.h"
 #include "engine/math/vec.h"
 
 namespace engine::ui {
@@ -26,6 +27,27 @@ struct CanvasMetrics {
     // A canvas rectangle (lower-left corner, y up) as screen pixels (top-left corner, y
     // down), its corners rounded to whole pixels.
     Rect ToScreen(const Rect& canvasRect) const;
+};
+
+// Put on the top object of a UI tree, it orders that tree among the others of its pass: trees
+// draw by ascending `sortingOrder` (0 without a Canvas), trees of one order in scene order,
+// and a pointer reaches the tree drawn last first. The game's canvases: the HUD and the
+// on-screen pad's pass under the popups (OverlayCanvas, kPopupSortingOrder), the screen wipes
+// over everything (kTransitionSortingOrder).
+class Canvas final : public Component {
+  public:
+    static constexpr int kPopupSortingOrder = 100;
+    static constexpr int kTransitionSortingOrder = 1000;
+
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    int sortingOrder_ = 0;
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_components.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,12 +12,18 @@
 #include "engine/render/hex_color.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drag_events.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/overlay_canvas.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/typewriter.h"
 #include "engine/ui/wipe_painter.h"
 
 namespace engine::ui {
@@ -61,8 +69,64 @@ struct TextFields {
     std::optional<std::string> color;
     float fontSize = Text::kDefaultFontSize;
     std::string alignment = "Center";
-    TESSERA_FIELDS(text, color, fontSize, alignment)
+    bool richText = true;
+    TESSERA_FIELDS(text, color, fontSize, alignment, richText)
 };
+
+struct CanvasFields {
+    int sortingOrder = 0;
+    TESSERA_FIELDS(sortingOrder)
+};
+
+struct NoFields {
+    template <class Visitor>
+    void Fields(Visitor&) {}
+};
+
+struct LayoutFields {
+    // [left, right, top, bottom]
+    std::vector<float> padding{0, 0, 0, 0};
+    std::string childAlignment = "UpperLeft";
+};
+
+struct VerticalLayoutFields : LayoutFields {
+    float spacing = 0;
+    bool controlChildWidth = false;
+    TESSERA_FIELDS(padding, childAlignment, spacing, controlChildWidth)
+};
+
+struct GridLayoutFields : LayoutFields {
+    std::vector<float> cellSize{16, 16};
+    std::vector<float> spacing{0, 0};
+    int constraintCount = 0;
+    TESSERA_FIELDS(padding, childAlignment, cellSize, spacing, constraintCount)
+};
+
+struct ScrollRectFields {
+    std::string content;
+    std::string viewport;
+    float scrollSensitivity = 16;
+    TESSERA_FIELDS(content, viewport, scrollSensitivity)
+};
+
+struct TypewriterFields {
+    float charactersPerSecond = 40;
+    float disappearCharactersPerSecond = 80;
+    bool useUnscaledTime = true;
+    bool typingEnabled = true;
+    TESSERA_FIELDS(charactersPerSecond, disappearCharactersPerSecond, useUnscaledTime,
+                   typingEnabled)
+};
+
+constexpr const char* kAlignmentNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                           "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                           "LowerLeft",  "LowerCenter",  "LowerRight"};
+
+std::optional<ChildAlignment> ChildAlignmentOf(const std::string& name) {
+    for (size_t i = 0; i < std::size(kAlignmentNames); ++i)
+        if (name == kAlignmentNames[i]) return static_cast<ChildAlignment>(i);
+    return std::nullopt;
+}
 
 struct LocalizedTextFields {
     std::string table;
@@ -157,6 +221,47 @@ void Check(TextFields& f, JsonReadReport& report) {
 
 void Check(OverlayCanvasFields&, JsonReadReport&) {}
 
+void CheckLayout(LayoutFields& f, JsonReadReport& report) {
+    if (f.padding.size() != 4 || !AllFinite(f.padding))
+        report.warnings.push_back("padding: expected [left, right, top, bottom] of finite numbers");
+    if (!ChildAlignmentOf(f.childAlignment))
+        report.warnings.push_back(
+            "childAlignment: expected one of UpperLeft, UpperCenter, "
+            "UpperRight, MiddleLeft, MiddleCenter, MiddleRight, "
+            "LowerLeft, LowerCenter, LowerRight; got \"" +
+            f.childAlignment + "\"");
+}
+
+void Check(VerticalLayoutFields& f, JsonReadReport& report) {
+    CheckLayout(f, report);
+    CheckFinite(f.spacing, "spacing", report);
+}
+
+void Check(GridLayoutFields& f, JsonReadReport& report) {
+    CheckLayout(f, report);
+    CheckPair(f.cellSize, "cellSize", report);
+    CheckPair(f.spacing, "spacing", report);
+    if (f.constraintCount < 0)
+        report.warnings.push_back("constraintCount: expected 0 (fit the width) or more");
+}
+
+void Check(ScrollRectFields& f, JsonReadReport& report) {
+    CheckFinite(f.scrollSensitivity, "scrollSensitivity", report);
+}
+
+void Check(TypewriterFields& f, JsonReadReport& report) {
+    if (!(std::isfinite(f.charactersPerSecond) && f.charactersPerSecond > 0))
+        report.warnings.push_back("charactersPerSecond: expected a number above 0");
+    if (!(std::isfinite(f.disappearCharactersPerSecond) && f.disappearCharactersPerSecond > 0))
+        report.warnings.push_back("disappearCharactersPerSecond: expected a number above 0");
+}
+
+void ApplyLayout(LayoutGroup& group, const LayoutFields& f) {
+    if (f.padding.size() == 4 && AllFinite(f.padding))
+        group.padding = {f.padding[0], f.padding[1], f.padding[2], f.padding[3]};
+    group.childAlignment = ChildAlignmentOf(f.childAlignment).value_or(ChildAlignment::UpperLeft);
+}
+
 void Check(ButtonFields& f, JsonReadReport& report) {
     CheckColor(f.normalColor, "normalColor", report);
     CheckColor(f.highlightedColor, "highlightedColor", report);
@@ -207,7 +312,51 @@ void RegisterUiComponents(ComponentFactory& factory) {
         if (auto c = ColorOf(f.color)) text.SetColor(*c);
         text.SetFontSize(f.fontSize);
         text.SetAlignment(AlignmentOf(f.alignment).value_or(TextAlign::Center));
+        text.SetRichText(f.richText);
     });
+    RegisterFieldsKind<CanvasFields>(
+        factory, "Canvas", [](GameObject& object, const CanvasFields& f) {
+            object.AddComponent<Canvas>().SetSortingOrder(f.sortingOrder);
+        });
+    RegisterFieldsKind<NoFields>(factory, "RectMask", [](GameObject& object, const NoFields&) {
+        object.AddComponent<RectMask>();
+    });
+    RegisterFieldsKind<NoFields>(factory, "DragEvents", [](GameObject& object, const NoFields&) {
+        object.AddComponent<DragEvents>();
+    });
+    RegisterFieldsKind<VerticalLayoutFields>(
+        factory, "VerticalLayoutGroup", [](GameObject& object, const VerticalLayoutFields& f) {
+            auto& group = object.AddComponent<VerticalLayoutGroup>();
+            ApplyLayout(group, f);
+            if (std::isfinite(f.spacing)) group.spacing = f.spacing;
+            group.controlChildWidth = f.controlChildWidth;
+        });
+    RegisterFieldsKind<GridLayoutFields>(factory, "GridLayoutGroup",
+                                         [](GameObject& object, const GridLayoutFields& f) {
+                                             auto& group = object.AddComponent<GridLayoutGroup>();
+                                             ApplyLayout(group, f);
+                                             group.cellSize = PairOf(f.cellSize, group.cellSize);
+                                             group.spacing = PairOf(f.spacing, group.spacing);
+                                             group.constraintCount = std::max(0, f.constraintCount);
+                                         });
+    RegisterFieldsKind<ScrollRectFields>(factory, "ScrollRect",
+                                         [](GameObject& object, const ScrollRectFields& f) {
+                                             auto& scroll = object.AddComponent<ScrollRect>();
+                                             scroll.SetContentPath(f.content);
+                                             scroll.SetViewportPath(f.viewport);
+                                             if (std::isfinite(f.scrollSensitivity))
+                                                 scroll.scrollSensitivity = f.scrollSensitivity;
+                                         });
+    RegisterFieldsKind<TypewriterFields>(
+        factory, "Typewriter", [](GameObject& object, const TypewriterFields& f) {
+            auto& typewriter = object.AddComponent<Typewriter>();
+            if (std::isfinite(f.charactersPerSecond) && f.charactersPerSecond > 0)
+                typewriter.charactersPerSecond = f.charactersPerSecond;
+            if (std::isfinite(f.disappearCharactersPerSecond) && f.disappearCharactersPerSecond > 0)
+                typewriter.disappearCharactersPerSecond = f.disappearCharactersPerSecond;
+            typewriter.useUnscaledTime = f.useUnscaledTime;
+            typewriter.SetTypingEnabled(f.typingEnabled);
+        });
     RegisterFieldsKind<ButtonFields>(factory, "Button",
                                      [](GameObject& object, const ButtonFields& f) {
                                          auto& button = object.AddComponent<Button>();

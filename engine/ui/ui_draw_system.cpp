@@ -7,9 +7,11 @@
 #include "engine/platform/renderer.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/sprite_draw_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/overlay_canvas.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -49,6 +51,21 @@ bool WalksBefore(const GameObject* a, const GameObject* b, const Scene& activeSc
     return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
 }
 
+int SortingOrderOf(const RectTransform* top) {
+    auto* canvas = top->gameObject().GetComponent<Canvas>();
+    return canvas && canvas->isActiveAndEnabled() ? canvas->sortingOrder() : 0;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    float right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+bool Meets(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 }  // namespace
 
 UiDrawSystem::UiDrawSystem(Runtime& runtime) : runtime_(runtime) {
@@ -71,7 +88,7 @@ void UiDrawSystem::AddRect(RectTransform& rect) {
     if (rect.registryIndex_ != kUnregistered) return;
     rect.registryIndex_ = rects_.size();
     rects_.push_back(&rect);
-    dirty_ = true;
+    MarkDirty();
 }
 
 void UiDrawSystem::RemoveRect(RectTransform& rect) {
@@ -81,7 +98,7 @@ void UiDrawSystem::RemoveRect(RectTransform& rect) {
     rects_[index]->registryIndex_ = index;
     rects_.pop_back();
     rect.registryIndex_ = kUnregistered;
-    dirty_ = true;
+    MarkDirty();
 }
 
 void UiDrawSystem::Rebuild() {
@@ -93,6 +110,9 @@ void UiDrawSystem::Rebuild() {
     const Scene& active = runtime_.activeScene();
     std::sort(tops_.begin(), tops_.end(), [&active](RectTransform* a, RectTransform* b) {
         return WalksBefore(&a->gameObject(), &b->gameObject(), active);
+    });
+    std::stable_sort(tops_.begin(), tops_.end(), [](RectTransform* a, RectTransform* b) {
+        return SortingOrderOf(a) < SortingOrderOf(b);
     });
     nodes_.clear();
     auto onTop = [](RectTransform* r) {
@@ -111,14 +131,18 @@ void UiDrawSystem::AddTree(RectTransform& rect, int parent) {
     auto* image = object.GetComponent<Image>();
     auto* group = object.GetComponent<CanvasGroup>();
     auto* text = object.GetComponent<Text>();
+    auto* mask = object.GetComponent<RectMask>();
     size_t index = nodes_.size();
     nodes_.push_back({&rect,
                       image && image->isActiveAndEnabled() ? image : nullptr,
                       group && group->isActiveAndEnabled() ? group : nullptr,
                       text && text->isActiveAndEnabled() ? text : nullptr,
+                      mask && mask->isActiveAndEnabled() ? mask : nullptr,
                       parent,
                       0,
                       1,
+                      {},
+                      false,
                       {}});
     Transform& t = object.transform();
     for (size_t i = 0, n = t.childCount(); i < n; ++i) {
@@ -130,6 +154,14 @@ void UiDrawSystem::AddTree(RectTransform& rect, int parent) {
             AddTree(*childRect, static_cast<int>(index));
     }
     nodes_[index].end = nodes_.size();
+}
+
+void UiDrawSystem::ClipNode(Node& node, const Node* parent, const Rect& screen) const {
+    node.clipped = parent && parent->clipped;
+    node.clip = node.clipped ? parent->clip : Rect{};
+    if (!node.mask) return;
+    node.clip = node.clipped ? Intersect(node.clip, screen) : screen;
+    node.clipped = true;
 }
 
 void UiDrawSystem::DrawUi(Renderer& renderer) {
@@ -151,6 +183,10 @@ void UiDrawSystem::RaycastAll(Vec2 screenPoint, Int2 screenSize, std::vector<Gam
     castable_.assign(nodes_.size(), 0);
     std::vector<RectFrame>& frames = frames_;
     frames.resize(nodes_.size());
+    // A masked node may be hit only inside its mask; clips_ holds each node's reach (an
+    // unmasked one reaches the whole screen).
+    const Rect everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+    clips_.resize(nodes_.size());
     for (size_t i = 0; i < nodes_.size();) {
         const Node& node = nodes_[i];
         const bool parentOk = node.parent < 0 || castable_[static_cast<size_t>(node.parent)];
@@ -163,12 +199,15 @@ void UiDrawSystem::RaycastAll(Vec2 screenPoint, Int2 screenSize, std::vector<Gam
         frames[i] =
             LayOut(node.parent >= 0 ? frames[static_cast<size_t>(node.parent)] : canvasFrame,
                    node.rect->spec());
+        clips_[i] = node.parent >= 0 ? clips_[static_cast<size_t>(node.parent)] : everywhere;
+        if (node.mask) clips_[i] = Intersect(clips_[i], canvas.ToScreen(frames[i].CanvasRect()));
         ++i;
     }
     for (size_t i = nodes_.size(); i-- > 0;) {
         const Node& node = nodes_[i];
         if (!castable_[i] || !node.image || !node.image->raycastTarget) continue;
-        if (canvas.ToScreen(frames[i].CanvasRect()).Contains(screenPoint))
+        if (canvas.ToScreen(frames[i].CanvasRect()).Contains(screenPoint) &&
+            clips_[i].Contains(screenPoint))
             hits.push_back(&node.rect->gameObject());
     }
 }
@@ -185,6 +224,8 @@ void UiDrawSystem::DrawPass(Renderer& renderer, bool topPass) {
     float linePixels = std::max(1.0f, SnapToPixel(canvas.scale));
     SpriteDrawSystem* looks = runtime_.TryService<SpriteDrawSystem>();
 
+    bool clipping = false;
+    Rect clip;
     size_t i = begin;
     while (i < end) {
         Node& node = nodes_[i];
@@ -197,8 +238,22 @@ void UiDrawSystem::DrawPass(Renderer& renderer, bool topPass) {
         }
         node.frame = LayOut(parent ? parent->frame : canvasFrame, node.rect->spec());
         ++stats_.nodes;
+        const Rect nodeScreen = canvas.ToScreen(node.frame.CanvasRect());
+        ClipNode(node, parent, nodeScreen);
+        if (node.clipped != clipping ||
+            (clipping && (node.clip.x != clip.x || node.clip.y != clip.y || node.clip.w != clip.w ||
+                          node.clip.h != clip.h))) {
+            clipping = node.clipped;
+            clip = node.clip;
+            renderer.SetClipRect(clipping ? std::optional<Rect>(clip) : std::nullopt);
+        }
+        // Wholly outside its mask: nothing of it shows, though its children may.
+        if (clipping && !Meets(nodeScreen, clip)) {
+            ++i;
+            continue;
+        }
         if (node.image) {
-            Rect screen = canvas.ToScreen(node.frame.CanvasRect());
+            Rect screen = nodeScreen;
             if (screen.w > 0 && screen.h > 0) {
                 if (!looks && !node.image->sprite().empty())
                     looks = &runtime_.Service<SpriteDrawSystem>();
@@ -207,12 +262,12 @@ void UiDrawSystem::DrawPass(Renderer& renderer, bool topPass) {
             }
         }
         if (node.text) {
-            node.text->Paint(renderer, canvas.ToScreen(node.frame.CanvasRect()), node.alpha,
-                             canvas.scale);
+            node.text->Paint(renderer, nodeScreen, node.alpha, canvas.scale);
             ++stats_.drawn;
         }
         ++i;
     }
+    if (clipping) renderer.SetClipRect(std::nullopt);
 }
 
 }  // namespace engine::ui

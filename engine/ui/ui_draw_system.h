@@ -16,6 +16,7 @@ namespace engine::ui {
 
 class CanvasGroup;
 class Image;
+class RectMask;
 class RectTransform;
 class Text;
 
@@ -30,7 +31,11 @@ class Text;
 // skipped.
 //
 // Trees whose top object carries an OverlayCanvas draw in a second, top pass at
-// kTopDrawHookOrder, over the on-screen pad; the others in the first.
+// kTopDrawHookOrder, over the on-screen pad; the others in the first. Within a pass, a Canvas
+// on a tree's top object orders it by its sortingOrder (canvas.h) before scene order.
+//
+// A RectMask clips its subtree's drawing to its rectangle (the renderer's clip is set as the
+// walk enters and leaves masked parts, and reset at the end of each pass).
 //
 // The order of the nodes is kept between frames and rebuilt only when a UI component comes
 // or goes (enabled, disabled, activated, destroyed) or any object changes parent or place
@@ -69,7 +74,12 @@ class UiDrawSystem : public RuntimeService {
     void AddRect(RectTransform& rect);
     void RemoveRect(RectTransform& rect);
     // Called by the other UI components when they come or go.
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty() {
+        dirty_ = true;
+        ++structureVersion_;
+    }
+    // Grows whenever a UI component comes or goes (layout groups watch it).
+    uint64_t structureVersion() const { return structureVersion_; }
 
   private:
     struct Node {
@@ -77,11 +87,16 @@ class UiDrawSystem : public RuntimeService {
         const Image* image;
         const CanvasGroup* group;
         const Text* text;
+        const RectMask* mask;
         int parent;       // index of the parent node, -1 at the top of a tree
         size_t end;       // one past the last node of this subtree
         float alpha;      // this frame: the product of the groups down to here
         RectFrame frame;  // this frame
+        bool clipped;     // this frame: under a mask, drawn only inside `clip` (pixels)
+        Rect clip;
     };
+    // Sets the node's clip from its parent's and its own mask; `screen` is its rectangle.
+    void ClipNode(Node& node, const Node* parent, const Rect& screen) const;
 
     void Rebuild();
     void AddTree(RectTransform& rect, int parent);
@@ -97,7 +112,9 @@ class UiDrawSystem : public RuntimeService {
     std::vector<Node> nodes_;           // in drawing order
     std::vector<uint8_t> castable_;     // reused by RaycastAll: per node, may be hit
     std::vector<RectFrame> frames_;     // reused by RaycastAll
+    std::vector<Rect> clips_;           // reused by RaycastAll: per node, where it may be hit
     bool dirty_ = true;
+    uint64_t structureVersion_ = 1;
     uint64_t hierarchyVersion_ = 0;
     FrameStats stats_;
 };

@@ -18,6 +18,8 @@ DataLoadReport LoadGameTemplates(PrefabLibrary& prefabs, const std::filesystem::
     // The objects blessings put into the world; a content folder without blessings has none.
     if (std::filesystem::is_directory(content / kBlessingTemplatesFolder))
         report.Append(prefabs.LoadFolder(content, kBlessingTemplatesFolder));
+    if (std::filesystem::is_directory(content / PrefabLibrary::kUiLayoutsFolder))
+        report.Append(prefabs.LoadFolder(content, PrefabLibrary::kUiLayoutsFolder));
     return report;
 }
 

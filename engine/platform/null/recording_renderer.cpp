@@ -56,6 +56,22 @@ void RecordingRenderer::DrawText(std::string_view utf8, Vec2 position, float pix
     command.align = align;
 }
 
+void RecordingRenderer::DrawTextRun(std::string_view utf8, Vec2 position, float pixelHeight,
+                                    Color color, bool bold) {
+    DrawText(utf8, position, pixelHeight, color, TextAlign::Left);
+    commands_.back().bold = bold;
+}
+
+Vec2 RecordingRenderer::MeasureTextRun(std::string_view utf8, float pixelHeight, bool) {
+    return EstimateTextSize(utf8, pixelHeight);
+}
+
+void RecordingRenderer::SetClipRect(std::optional<Rect> clip) {
+    DrawCommand& command = Add(DrawCommand::Kind::Clip, {});
+    command.clipped = clip.has_value();
+    if (clip) command.rect = *clip;
+}
+
 Vec2 RecordingRenderer::EstimateTextSize(std::string_view utf8, float pixelHeight) {
     int lines = 1;
     int widest = 0;

@@ -18,7 +18,8 @@ struct DrawCommand {
         DrawCircle,   // center, radius, color
         Line,         // points {from, to}, color
         FillPolygon,  // points, color
-        Text,         // text, position, pixelHeight, color, align
+        Text,         // text, position, pixelHeight, color, align, bold
+        Clip,         // clipped (and rect when it is)
     };
 
     Kind kind = Kind::Clear;
@@ -31,6 +32,8 @@ struct DrawCommand {
     Vec2 position;
     float pixelHeight = 0;
     TextAlign align = TextAlign::Left;
+    bool bold = false;
+    bool clipped = false;
 };
 
 // The headless renderer: draws nothing, remembers every call of the current frame so tests
@@ -61,6 +64,11 @@ class RecordingRenderer : public Renderer {
                   TextAlign align = TextAlign::Left) override;
     // EstimateTextSize.
     Vec2 MeasureText(std::string_view utf8, float pixelHeight) override;
+    // One Text command, bold marked, left aligned; bold text measures as plain.
+    void DrawTextRun(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
+                     bool bold) override;
+    Vec2 MeasureTextRun(std::string_view utf8, float pixelHeight, bool bold) override;
+    void SetClipRect(std::optional<Rect> clip) override;
     // Always false: there are no pixels to write.
     bool SaveScreenshot(const std::filesystem::path& file) override;
 

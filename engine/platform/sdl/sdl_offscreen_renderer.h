@@ -40,6 +40,14 @@ class SdlOffscreenRenderer : public Renderer {
     Vec2 MeasureText(std::string_view utf8, float pixelHeight) override {
         return drawer_->MeasureText(utf8, pixelHeight);
     }
+    void DrawTextRun(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
+                     bool bold) override {
+        drawer_->DrawTextRun(utf8, position, pixelHeight, color, bold);
+    }
+    Vec2 MeasureTextRun(std::string_view utf8, float pixelHeight, bool bold) override {
+        return drawer_->MeasureTextRun(utf8, pixelHeight, bold);
+    }
+    void SetClipRect(std::optional<Rect> clip) override { drawer_->SetClipRect(clip); }
     bool SaveScreenshot(const std::filesystem::path& file) override {
         return drawer_->SaveScreenshot(file);
     }

@@ -167,6 +167,29 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, float pixelHeight) {
     return text_.Measure(utf8, pixelHeight);
 }
 
+void SdlRenderer::DrawTextRun(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
+                              bool bold) {
+    text_.Draw(utf8, position, pixelHeight, color, TextAlign::Left, bold);
+}
+
+Vec2 SdlRenderer::MeasureTextRun(std::string_view utf8, float pixelHeight, bool bold) {
+    return text_.Measure(utf8, pixelHeight, bold);
+}
+
+void SdlRenderer::SetClipRect(std::optional<Rect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole pixels, growing outward, so a clip never eats into what it frames.
+    const int left = int(std::floor(clip->x));
+    const int top = int(std::floor(clip->y));
+    const int right = int(std::ceil(clip->x + clip->w));
+    const int bottom = int(std::ceil(clip->y + clip->h));
+    SDL_Rect r{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     const Int2 size = Size();
     if (size.x <= 0 || size.y <= 0) {

@@ -30,6 +30,10 @@ class SdlRenderer : public Renderer {
     void DrawText(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
                   TextAlign align = TextAlign::Left) override;
     Vec2 MeasureText(std::string_view utf8, float pixelHeight) override;
+    void DrawTextRun(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
+                     bool bold) override;
+    Vec2 MeasureTextRun(std::string_view utf8, float pixelHeight, bool bold) override;
+    void SetClipRect(std::optional<Rect> clip) override;
     // Reads back the current target, so call it before Present on a window.
     bool SaveScreenshot(const std::filesystem::path& file) override;
 

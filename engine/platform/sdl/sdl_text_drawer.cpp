@@ -76,8 +76,9 @@ bool ProvidesAll(TTF_Font* font, std::string_view line) {
     return true;
 }
 
-std::string CacheKey(std::string_view line, int pixelHeight) {
+std::string CacheKey(std::string_view line, int pixelHeight, bool bold) {
     std::string key = std::to_string(pixelHeight);
+    if (bold) key += 'b';
     key += '\x1f';
     key += line;
     return key;
@@ -118,9 +119,10 @@ SdlTextDrawer::~SdlTextDrawer() {
     if (ttfStarted_) TTF_Quit();
 }
 
-TTF_Font* SdlTextDrawer::FontAt(Face face, int pixelHeight) {
+TTF_Font* SdlTextDrawer::FontAt(Face face, int pixelHeight, bool bold) {
     auto& byHeight = fonts_[size_t(face)];
-    if (auto it = byHeight.find(pixelHeight); it != byHeight.end()) return it->second;
+    const int key = pixelHeight * 2 + (bold ? 1 : 0);
+    if (auto it = byHeight.find(key); it != byHeight.end()) return it->second;
 
     const std::filesystem::path& file = face == Face::Main ? mainFile_ : hangulFile_;
     TTF_Font* font = nullptr;
@@ -134,24 +136,25 @@ TTF_Font* SdlTextDrawer::FontAt(Face face, int pixelHeight) {
             const double scaled = double(pixelHeight) * pixelHeight / height;
             TTF_SetFontSize(font, std::max(1, int(std::lround(scaled))));
         }
+        if (font != nullptr && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     }
-    byHeight.emplace(pixelHeight, font);
+    byHeight.emplace(key, font);
     return font;
 }
 
-TTF_Font* SdlTextDrawer::FontForLine(std::string_view line, int pixelHeight) {
-    TTF_Font* main = FontAt(Face::Main, pixelHeight);
+TTF_Font* SdlTextDrawer::FontForLine(std::string_view line, int pixelHeight, bool bold) {
+    TTF_Font* main = FontAt(Face::Main, pixelHeight, bold);
     if (main != nullptr && ProvidesAll(main, line)) return main;
     if (!hangulFile_.empty() && hangulFile_ != mainFile_) {
-        TTF_Font* hangul = FontAt(Face::Hangul, pixelHeight);
+        TTF_Font* hangul = FontAt(Face::Hangul, pixelHeight, bold);
         if (hangul != nullptr && (main == nullptr || ProvidesAll(hangul, line))) return hangul;
     }
     return main;
 }
 
-const SdlTextDrawer::CachedLine* SdlTextDrawer::LineTexture(std::string_view line,
-                                                            int pixelHeight) {
-    std::string key = CacheKey(line, pixelHeight);
+const SdlTextDrawer::CachedLine* SdlTextDrawer::LineTexture(std::string_view line, int pixelHeight,
+                                                            bool bold) {
+    std::string key = CacheKey(line, pixelHeight, bold);
     if (auto it = lines_.find(key); it != lines_.end()) {
         it->second.lastUse = ++useCounter_;
         return it->second.texture != nullptr ? &it->second : nullptr;
@@ -162,7 +165,7 @@ const SdlTextDrawer::CachedLine* SdlTextDrawer::LineTexture(std::string_view lin
     // A failed line is cached too (without a texture) so it is not retried every frame.
     CachedLine& cached = lines_[key];
     cached.lastUse = ++useCounter_;
-    TTF_Font* font = FontForLine(line, pixelHeight);
+    TTF_Font* font = FontForLine(line, pixelHeight, bold);
     if (font == nullptr) return nullptr;
 
     const std::string text(line);
@@ -203,13 +206,13 @@ void SdlTextDrawer::EvictOldest() {
 }
 
 void SdlTextDrawer::Draw(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
-                         TextAlign align) {
+                         TextAlign align, bool bold) {
     const int height = PixelSize(pixelHeight);
     if (!ready_ || height == 0 || utf8.empty()) return;
 
     float top = position.y;
     ForEachLine(utf8, [&](std::string_view line) {
-        const CachedLine* cached = line.empty() ? nullptr : LineTexture(line, height);
+        const CachedLine* cached = line.empty() ? nullptr : LineTexture(line, height, bold);
         if (cached != nullptr) {
             float left = position.x;
             if (align == TextAlign::Center) left -= float(cached->width) / 2;
@@ -226,7 +229,7 @@ void SdlTextDrawer::Draw(std::string_view utf8, Vec2 position, float pixelHeight
     });
 }
 
-Vec2 SdlTextDrawer::Measure(std::string_view utf8, float pixelHeight) {
+Vec2 SdlTextDrawer::Measure(std::string_view utf8, float pixelHeight, bool bold) {
     const int height = PixelSize(pixelHeight);
     if (!ready_ || height == 0) return RecordingRenderer::EstimateTextSize(utf8, pixelHeight);
 
@@ -235,7 +238,7 @@ Vec2 SdlTextDrawer::Measure(std::string_view utf8, float pixelHeight) {
     ForEachLine(utf8, [&](std::string_view line) {
         ++lineCount;
         if (line.empty()) return;
-        TTF_Font* font = FontForLine(line, height);
+        TTF_Font* font = FontForLine(line, height, bold);
         int width = 0;
         const std::string text(line);
         if (font != nullptr && TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0) {

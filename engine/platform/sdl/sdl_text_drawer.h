@@ -32,9 +32,10 @@ class SdlTextDrawer {
     // False when no font file was found or SDL_ttf failed to start; text then draws nothing.
     bool HasFont() const { return ready_; }
 
-    void Draw(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
-              TextAlign align);
-    Vec2 Measure(std::string_view utf8, float pixelHeight);
+    // `bold` draws with the font's bold style (synthesised by SDL_ttf).
+    void Draw(std::string_view utf8, Vec2 position, float pixelHeight, Color color, TextAlign align,
+              bool bold = false);
+    Vec2 Measure(std::string_view utf8, float pixelHeight, bool bold = false);
 
   private:
     enum class Face : uint8_t { Main, Hangul };
@@ -46,10 +47,10 @@ class SdlTextDrawer {
         uint64_t lastUse = 0;
     };
 
-    TTF_Font* FontAt(Face face, int pixelHeight);
+    TTF_Font* FontAt(Face face, int pixelHeight, bool bold);
     // The font `line` is drawn with at that height; null when none can be opened.
-    TTF_Font* FontForLine(std::string_view line, int pixelHeight);
-    const CachedLine* LineTexture(std::string_view line, int pixelHeight);
+    TTF_Font* FontForLine(std::string_view line, int pixelHeight, bool bold);
+    const CachedLine* LineTexture(std::string_view line, int pixelHeight, bool bold);
     void EvictOldest();
 
     SDL_Renderer* renderer_;
@@ -57,7 +58,8 @@ class SdlTextDrawer {
     bool ready_ = false;
     std::filesystem::path mainFile_;
     std::filesystem::path hangulFile_;
-    std::map<int, TTF_Font*> fonts_[2];  // by face, then pixel height; null when opening failed
+    // By face, then pixel height x 2 (+ 1 for bold); null when opening failed.
+    std::map<int, TTF_Font*> fonts_[2];
     std::unordered_map<std::string, CachedLine> lines_;
     uint64_t useCounter_ = 0;
 };

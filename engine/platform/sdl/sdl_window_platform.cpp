@@ -173,6 +173,19 @@ void SdlWindowPlatform::Translate(const SDL_Event& event, std::vector<PlatformEv
             out.push_back(PointerEvent(PlatformEvent::Type::PointerMove, 0,
                                        {float(event.motion.x), float(event.motion.y)}));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) break;
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            PlatformEvent e =
+                PointerEvent(PlatformEvent::Type::PointerWheel, 0, {float(x), float(y)});
+            const int notches =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            e.value = float(notches);
+            out.push_back(e);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:

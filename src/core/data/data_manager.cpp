@@ -8,6 +8,8 @@
 #include "core/data/loot_table_database.h"
 #include "core/data/player_database.h"
 #include "core/data/tag_color_mapping.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/rich_text.h"
 #include "engine/util/log.h"
 
 void DataManager::DataCachingStart() {
@@ -74,6 +76,8 @@ void DataManager::UseCoreDatabases(CoreDatabases databases) {
     EnemyDB = std::move(databases.enemies);
     PlayerDB = std::move(databases.players);
     TagColors = std::move(databases.tagColors);
+    if (engine::Runtime* runtime = engine::Runtime::TryCurrent(); runtime && TagColors)
+        RegisterTagTextStyles(*TagColors, runtime->Service<engine::ui::TextStyleSheet>());
 }
 
 void DataManager::SetTileThemeInitializer(TileThemeInitializer initializer) {

@@ -5,16 +5,45 @@
 #include <vector>
 
 #include "core/pool/pool_components.h"
+#include "engine/core/transform.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/ui_components.h"
 #include "engine/util/log.h"
 #include "engine/util/read_file.h"
 #include "engine/util/text.h"
 
+namespace {
+
+struct UiLayoutFields {
+    std::string layout;
+    TESSERA_FIELDS(layout)
+};
+
+void Check(UiLayoutFields& f, engine::JsonReadReport& report) {
+    if (f.layout.empty()) report.warnings.push_back("layout: expected the name of a UI layout");
+}
+
+}  // namespace
+
 PrefabLibrary::PrefabLibrary() {
     engine::RegisterRenderComponents(factory_);
     engine::ui::RegisterUiComponents(factory_);
     RegisterPoolComponents(factory_);
+    // A UI tree kept in a file of its own, built under the object that names it as the
+    // object is built, so the components after it (and its parents' managers) find it there.
+    RegisterFieldsKind<UiLayoutFields>(
+        factory_, "UiLayout", [this](engine::GameObject& object, const UiLayoutFields& f) {
+            const engine::ObjectTemplate* layout = Find(f.layout);
+            if (!layout) {
+                engine::Log::Error("[PrefabLibrary] '", object.name(), "': layout: no UI layout ",
+                                   engine::Quoted(f.layout), " (looked for in ", kUiLayoutsFolder,
+                                   ")");
+                return;
+            }
+            engine::GameObject& root = engine::Instantiate(*layout, {});
+            // Laid out in the parent's rectangle from its own anchored position.
+            root.transform().SetParent(&object.transform(), false);
+        });
 }
 
 DataLoadReport PrefabLibrary::LoadFolder(const std::filesystem::path& contentRoot,

@@ -19,8 +19,14 @@
 // Every layer registers its component kinds with factory() before the template folders are
 // loaded; the engine's render and UI components and the core's pool components are registered
 // from the start.
+//
+// UI layouts (data/presentation/ui, one UI tree a file) are templates too; a scene or template
+// object builds one under itself with the kind "UiLayout": { "type": "UiLayout", "layout":
+// "BlessInfoPopup" }.
 class PrefabLibrary : public engine::RuntimeService {
   public:
+    static constexpr const char* kUiLayoutsFolder = "presentation/ui";
+
     PrefabLibrary();
     explicit PrefabLibrary(engine::Runtime&) : PrefabLibrary() {}
 

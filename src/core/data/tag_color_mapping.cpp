@@ -4,12 +4,21 @@
 
 #include "core/data/record_reader.h"
 #include "engine/render/hex_color.h"
+#include "engine/ui/rich_text.h"
 #include "engine/util/text.h"
 
 engine::Color TagColorMapping::GetColorByTag(BlessTag tag) const {
     for (const TagColorPair& pair : tagColors)
         if (pair.tag == tag) return pair.color;
     return engine::Color::Clear();
+}
+
+void RegisterTagTextStyles(const TagColorMapping& mapping, engine::ui::TextStyleSheet& styles) {
+    std::set<BlessTag> done;
+    // The first pair of a tag wins, as it does for the board's colours.
+    for (const TagColorPair& pair : mapping.tagColors)
+        if (done.insert(pair.tag).second)
+            styles.Register(EnumName(pair.tag) + "Style", {pair.color, false});
 }
 
 std::shared_ptr<TagColorMapping> ReadTagColors(const engine::Json& document,

@@ -9,6 +9,10 @@
 #include "engine/math/color.h"
 #include "engine/util/json_record.h"
 
+namespace engine::ui {
+class TextStyleSheet;
+}
+
 // The colour the board views paint a blessing tag in.
 struct TagColorPair {
     BlessTag tag = BlessTag::Power;
@@ -28,3 +32,7 @@ class TagColorMapping {
 // reported and left out; a repeated tag is kept with a warning (the first one is used).
 std::shared_ptr<TagColorMapping> ReadTagColors(const engine::Json& document,
                                                const std::string& source, DataLoadReport& report);
+
+// Gives every tag with a colour its text style, "<Tag>Style" ("PowerStyle", "TimeStyle", ...)
+// in that colour, so blessing texts can mark a passage with the tag it belongs to.
+void RegisterTagTextStyles(const TagColorMapping& mapping, engine::ui::TextStyleSheet& styles);

@@ -11,6 +11,7 @@
 #include "core/data/record_reader.h"
 #include "core/data/tag_color_mapping.h"
 #include "engine/platform/null/null_platform.h"
+#include "engine/ui/rich_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -268,6 +269,21 @@ TEST(TagColorMappingTest, TheFirstPairOfATagGivesItsColour) {
                          {BlessTag::Time, engine::Color{1, 0, 0, 1}}};
     EXPECT_EQ(mapping.GetColorByTag(BlessTag::Time), (engine::Color{0, 0, 1, 1}));
     EXPECT_EQ(mapping.GetColorByTag(BlessTag::Joker), (engine::Color{0, 0, 0, 0}));
+}
+
+// Each tag's text style takes the colour the board paints it in.
+TEST(TagColorMappingTest, EveryTagWithAColourGetsItsTextStyle) {
+    TagColorMapping mapping;
+    mapping.tagColors = {{BlessTag::Power, engine::Color{1, 0, 0, 1}},
+                         {BlessTag::Power, engine::Color{0, 1, 0, 1}},
+                         {BlessTag::Chance, engine::Color{0, 0, 1, 1}}};
+    engine::ui::TextStyleSheet styles;
+    RegisterTagTextStyles(mapping, styles);
+    ASSERT_NE(styles.Find("PowerStyle"), nullptr);
+    EXPECT_EQ(styles.Find("PowerStyle")->color, (engine::Color{1, 0, 0, 1}));
+    ASSERT_NE(styles.Find("ChanceStyle"), nullptr);
+    EXPECT_EQ(styles.Find("ChanceStyle")->color, (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(styles.Find("TimeStyle"), nullptr);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/pool/auto_return_to_pool.h"
+#include "engine/core/transform.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/util/log.h"
 #include "tests/support/temp_folder.h"
 
@@ -65,6 +67,35 @@ TEST_F(PrefabLibraryTest, TemplatesKeepTheirAddressWhileTheLibraryGrows) {
     EXPECT_EQ(library.Add(engine::ObjectTemplate("First", [](engine::GameObject&) {})), nullptr);
     EXPECT_EQ(library.Find("First"), first);
     EXPECT_EQ(library.Find("Missing"), nullptr);
+}
+
+TEST_F(PrefabLibraryTest, AUiLayoutFileIsBuiltUnderTheObjectThatNamesIt) {
+    std::filesystem::create_directories(root / PrefabLibrary::kUiLayoutsFolder);
+    WriteFileBytes(root / PrefabLibrary::kUiLayoutsFolder / "panel.json",
+                   R"({"name": "Panel", "components": [
+        {"type": "RectTransform", "anchoredPosition": [4, -6], "sizeDelta": [40, 20]},
+        {"type": "Image"}],
+        "children": [{"name": "Title", "components": [{"type": "Text", "text": "Hi"}]}]})");
+    Write("canvas.json", R"({"name": "Canvas", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+        {"type": "UiLayout", "layout": "Panel"}, {"type": "UiLayout", "layout": "Nowhere"}]})");
+    DataLoadReport report = library.LoadFolder(root.Path(), "core/templates");
+    report.Append(library.LoadFolder(root.Path(), PrefabLibrary::kUiLayoutsFolder));
+    EXPECT_TRUE(report.errors.empty());
+
+    engine::NullPlatform platform;
+    engine::Runtime runtime(platform);
+    engine::GameObject& canvas = runtime.Instantiate(*library.Find("Canvas"), {5, 5, 0});
+    ASSERT_EQ(canvas.transform().childCount(), 1u);
+    engine::GameObject& panel = canvas.transform().GetChild(0)->gameObject();
+    EXPECT_EQ(panel.name(), "Panel");
+    auto* rect = panel.GetComponent<engine::ui::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vec2{4, -6}));
+    EXPECT_NE(panel.transform().Find("Title"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[PrefabLibrary] 'Canvas': layout: no UI layout 'Nowhere' (looked "
+                             "for in presentation/ui)"));
 }
 
 TEST_F(PrefabLibraryTest, AMissingFolderIsReported) {

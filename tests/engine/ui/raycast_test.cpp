@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/overlay_canvas.h"
@@ -54,6 +55,20 @@ TEST_F(RaycastTest, HiddenAndPassThroughPartsAreNotHit) {
         EXPECT_EQ(Cast({640, 360}).size(), c.hit ? 1u : 0u)
             << c.alpha << " " << c.blocks << " " << c.target << " " << c.active;
     }
+}
+
+TEST_F(RaycastTest, ACanvasSortingOrderPutsItsTreeOverTheTreesAfterIt) {
+    GameObject& popups = AddRect("popups", nullptr, {0, 0}, {1, 1}, {}).gameObject();
+    Image& panel = AddFill(1, &popups);
+    GameObject& hud = AddRect("hud", nullptr, {0, 0}, {1, 1}, {}).gameObject();
+    Image& bar = AddFill(2, &hud);
+    EXPECT_EQ(DrawnIds(), (std::vector<int>{1, 2}));
+    auto& canvas = popups.AddComponent<Canvas>();
+    canvas.SetSortingOrder(Canvas::kPopupSortingOrder);
+    EXPECT_EQ(DrawnIds(), (std::vector<int>{2, 1}));
+    EXPECT_EQ(Cast({640, 360}), (std::vector<GameObject*>{&panel.gameObject(), &bar.gameObject()}));
+    canvas.SetSortingOrder(-1);
+    EXPECT_EQ(DrawnIds(), (std::vector<int>{1, 2}));
 }
 
 }  // namespace

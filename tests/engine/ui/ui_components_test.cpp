@@ -7,7 +7,14 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/hex_color.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drag_events.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/typewriter.h"
 #include "engine/util/log.h"
 #include "engine/util/read_file.h"
 #include "tests/engine/ui/ui_test_support.h"
@@ -79,6 +86,64 @@ TEST_F(UiComponentsTest, TemplatesSetEveryField) {
     EXPECT_EQ(slider->fillRect()->anchorMax, Vec2(0.5f, 1));
 }
 
+TEST_F(UiComponentsTest, TheToolkitsOtherKindsTakeTheirFieldsFromData) {
+    auto made = Template(R"({"name": "List", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+        {"type": "Canvas", "sortingOrder": 100},
+        {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport",
+         "scrollSensitivity": 8}],
+      "children": [{"name": "Viewport", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+          {"type": "RectMask"}],
+        "children": [{"name": "Content", "components": [
+          {"type": "RectTransform"},
+          {"type": "VerticalLayoutGroup", "padding": [1, 2, 3, 4], "spacing": 2,
+           "childAlignment": "UpperCenter", "controlChildWidth": true}],
+          "children": [{"name": "Grid", "components": [
+            {"type": "RectTransform"},
+            {"type": "GridLayoutGroup", "cellSize": [10, 12], "spacing": [1, 2],
+             "constraintCount": 4}]},
+           {"name": "Line", "components": [
+            {"type": "Text", "text": "<b>x</b>", "richText": false},
+            {"type": "Typewriter", "charactersPerSecond": 20,
+             "disappearCharactersPerSecond": 30, "useUnscaledTime": false,
+             "typingEnabled": false},
+            {"type": "DragEvents"}]}]}]}]})");
+    ASSERT_TRUE(made.ok()) << made.error().message;
+    GameObject& list = runtime.Instantiate(made.value(), {});
+    EXPECT_EQ(list.GetComponent<Canvas>()->sortingOrder(), 100);
+    auto* scroll = list.GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->scrollSensitivity, 8);
+    Transform* content = list.transform().Find("Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(scroll->content(), content->gameObject().GetComponent<RectTransform>());
+    EXPECT_EQ(scroll->viewport(),
+              list.transform().Find("Viewport")->gameObject().GetComponent<RectTransform>());
+    EXPECT_NE(list.transform().Find("Viewport")->gameObject().GetComponent<RectMask>(), nullptr);
+    auto* vertical = content->gameObject().GetComponent<VerticalLayoutGroup>();
+    ASSERT_NE(vertical, nullptr);
+    EXPECT_EQ(vertical->padding.left, 1);
+    EXPECT_EQ(vertical->padding.bottom, 4);
+    EXPECT_EQ(vertical->spacing, 2);
+    EXPECT_EQ(vertical->childAlignment, ChildAlignment::UpperCenter);
+    EXPECT_TRUE(vertical->controlChildWidth);
+    auto* grid = content->Find("Grid")->gameObject().GetComponent<GridLayoutGroup>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->cellSize, Vec2(10, 12));
+    EXPECT_EQ(grid->spacing, Vec2(1, 2));
+    EXPECT_EQ(grid->constraintCount, 4);
+    GameObject& line = content->Find("Line")->gameObject();
+    EXPECT_FALSE(line.GetComponent<Text>()->richText());
+    auto* typewriter = line.GetComponent<Typewriter>();
+    ASSERT_NE(typewriter, nullptr);
+    EXPECT_EQ(typewriter->charactersPerSecond, 20);
+    EXPECT_EQ(typewriter->disappearCharactersPerSecond, 30);
+    EXPECT_FALSE(typewriter->useUnscaledTime);
+    EXPECT_FALSE(typewriter->typingEnabled());
+    EXPECT_NE(line.GetComponent<DragEvents>(), nullptr);
+}
+
 TEST_F(UiComponentsTest, BadValuesFailTheTemplateNamingTheFileAndField) {
     struct Case {
         const char* component;
@@ -99,6 +164,20 @@ TEST_F(UiComponentsTest, BadValuesFailTheTemplateNamingTheFileAndField) {
          "\"#rrggbbaa\", got \"light\""},
         {R"({"type": "Slider", "value": "full"})",
          "hud.json: children[0].components[0]: value: expected number, got string"},
+        {R"({"type": "VerticalLayoutGroup", "childAlignment": "Middle"})",
+         "hud.json: children[0].components[0]: childAlignment: expected one of UpperLeft, "
+         "UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, "
+         "LowerCenter, LowerRight; got \"Middle\""},
+        {R"({"type": "GridLayoutGroup", "padding": [1, 2]})",
+         "hud.json: children[0].components[0]: padding: expected [left, right, top, bottom] of "
+         "finite numbers"},
+        {R"({"type": "GridLayoutGroup", "constraintCount": -1})",
+         "hud.json: children[0].components[0]: constraintCount: expected 0 (fit the width) or "
+         "more"},
+        {R"({"type": "Typewriter", "charactersPerSecond": 0})",
+         "hud.json: children[0].components[0]: charactersPerSecond: expected a number above 0"},
+        {R"({"type": "Canvas", "sortingOrder": "top"})",
+         "hud.json: children[0].components[0]: sortingOrder: expected integer, got string"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
@@ -119,6 +198,20 @@ TEST_F(UiComponentsTest, AFillPathThatFindsNothingIsReportedWhenTheSliderWakes) 
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "[Slider] 'Bar': fillRect: no child 'Fill Area/Fill' with a "
                              "RectTransform; the slider has no fill"));
+}
+
+TEST_F(UiComponentsTest, AScrollViewPathThatFindsNothingIsReportedWhenItWakes) {
+    auto made = Template(R"({"name": "List", "components": [
+        {"type": "RectTransform"}, {"type": "ScrollRect", "content": "Viewport/Content"}]})");
+    ASSERT_TRUE(made.ok()) << made.error().message;
+    GameObject& list = runtime.Instantiate(made.value(), {});
+    EXPECT_EQ(list.GetComponent<ScrollRect>()->content(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[ScrollRect] 'List': content: no child 'Viewport/Content' with a "
+                             "RectTransform"));
+    // Without content it stays put whatever it is asked.
+    list.GetComponent<ScrollRect>()->ScrollBy(10);
+    EXPECT_EQ(list.GetComponent<ScrollRect>()->verticalNormalizedPosition(), 1);
 }
 
 TEST_F(UiComponentsTest, TheGameScenesBossBarIsHiddenAndBuiltAsTheBossExpectsIt) {

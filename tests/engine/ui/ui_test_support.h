@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/platform/input_event.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -59,6 +60,25 @@ class UiTest : public ::testing::Test {
         for (const DrawCommand& c : Fills())
             ids.push_back(IdOf(c));
         return ids;
+    }
+
+    // One pointer event (pointer 0 unless told), then a frame.
+    void SendPointer(PlatformEvent::Type type, Vec2 at, float value = 0, int pointer = 0) {
+        PlatformEvent e;
+        e.type = type;
+        e.position = at;
+        e.value = value;
+        e.pointerId = pointer;
+        platform.PushEvent(e);
+        runtime.RunFrame();
+    }
+    // The Text calls of one more frame.
+    std::vector<DrawCommand> Texts() {
+        runtime.RunFrame();
+        std::vector<DrawCommand> texts;
+        for (const DrawCommand& c : platform.Recording()->Commands())
+            if (c.kind == DrawCommand::Kind::Text) texts.push_back(c);
+        return texts;
     }
 
     NullPlatform platform;

@@ -254,6 +254,33 @@ TEST_F(OffscreenRendererTest, MultiLineTextStacksLinesOnePixelHeightApart) {
     EXPECT_GT(ink.bottom, 30) << "the second line starts 20 px lower";
 }
 
+TEST_F(OffscreenRendererTest, AClipKeepsDrawingInsideItUntilItIsLifted) {
+    renderer_->Clear(Color::Black());
+    renderer_->SetClipRect(Rect{40, 40, 60, 40});
+    renderer_->FillRect({0, 0, kWidth, kHeight}, Color::Red());
+    renderer_->SetClipRect(std::nullopt);
+    renderer_->FillRect({200, 150, 20, 20}, Color::Green());
+    SurfacePtr image = SaveAndLoad("clip.png");
+    ASSERT_NE(image, nullptr);
+    ExpectColor(PixelAt(image.get(), 50, 50), {255, 0, 0, 255}, "inside the clip");
+    ExpectColor(PixelAt(image.get(), 30, 50), {0, 0, 0, 255}, "left of the clip");
+    ExpectColor(PixelAt(image.get(), 50, 85), {0, 0, 0, 255}, "below the clip");
+    ExpectColor(PixelAt(image.get(), 210, 160), {0, 255, 0, 255}, "after the clip is lifted");
+}
+
+TEST_F(OffscreenRendererTest, BoldRunsDrawHeavierAndMeasureAtLeastAsWide) {
+    SkipWithoutFonts();
+    auto inkOf = [&](bool bold, const char* name) {
+        renderer_->Clear(Color::Black());
+        renderer_->DrawTextRun("Hello", {20, 20}, 32, Color::White(), bold);
+        SurfacePtr image = SaveAndLoad(name);
+        return image ? FindInk(image.get(), {0, 0, 0, 255}).count : 0;
+    };
+    EXPECT_GT(inkOf(true, "bold.png"), inkOf(false, "plain.png"));
+    EXPECT_GE(renderer_->MeasureTextRun("Hello", 32, true).x,
+              renderer_->MeasureTextRun("Hello", 32, false).x);
+}
+
 TEST_F(OffscreenRendererTest, EmptyTextAndDegenerateShapesDrawNothing) {
     renderer_->Clear(Color::Black());
     renderer_->DrawText("", {10, 10}, 32, Color::White());
