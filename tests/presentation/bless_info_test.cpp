@@ -22,6 +22,7 @@
 #include "presentation/info/bless_info_popup.h"
 #include "presentation/info/bless_info_texts.h"
 #include "presentation/info/blessing_info_vis_controller.h"
+#include "presentation/popups/popup_canvas_manager.h"
 #include "presentation/popups/ui_manager.h"
 #include "tests/blessings/bless/bless_fixture.h"
 
@@ -164,6 +165,29 @@ TEST_F(BlessInfoViewsTest, TheTooltipShowsTheCarriedTagsStylesAndTheirConditionL
     tooltip.Prepare(bare.get(), {});
     tooltip.Fill();
     EXPECT_EQ(TextAt(tooltip, "Panel/ActiveTag"), "UI_BlessingType_Highlight_Oblivion_Name");
+}
+
+TEST_F(BlessInfoViewsTest, TheCanvasAnswersATooltipRequestAndFindsTheCardByPath) {
+    BlessInfoPopup& tooltip = MakeTooltip();
+    auto& manager = stack->gameObject().AddComponent<PopupCanvasManager>();
+    manager.blessInfoPopup = &tooltip;
+    auto copy = std::make_shared<BlessInstance>(asset, 1);
+    copy->SetActiveTags({BlessTag::Power});
+    BingoSlotUI::OnInfoPopupRequested.Invoke(copy.get(), {3, 4});
+    RunFrames(30);
+    EXPECT_TRUE(tooltip.IsOpen());
+    EXPECT_EQ(tooltip.targetPosition(), (engine::Vec2{3, 4}));
+    EXPECT_EQ(tooltip.ValueLine(BlessTag::Power), "1/2/3/4");
+
+    EXPECT_EQ(manager.GetBlessingInfoVisController(), nullptr);
+    EXPECT_TRUE(
+        log.ContainsSubstring("[PopupCanvasManager] BlessingInfoVis transform not found "
+                              "(SafeArea/BlessingPopups/BlessingInfoVis)."));
+    engine::GameObject& safe = Node("SafeArea", &stack->gameObject());
+    Node("BlessingInfoVis", &Node("BlessingPopups", &safe));
+    BlessingInfoVisController* card = manager.GetBlessingInfoVisController();
+    ASSERT_NE(card, nullptr) << "a controller is added to the card";
+    EXPECT_EQ(manager.GetBlessingCard(), card);
 }
 
 TEST_F(BlessInfoViewsTest, TheCardShowsPlainTextsEntersAndLeaves) {
