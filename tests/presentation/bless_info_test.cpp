@@ -287,4 +287,24 @@ TEST_F(BlessInfoViewsTest, TheViewerShowsTheBoardAndAClickedSlotAsksForItsToolti
     BingoSlotUI::OnInfoPopupRequested.Remove(handler);
 }
 
+TEST_F(BlessInfoViewsTest, ABoardViewWithFewerSlotsFillsWhatItHasAndCanFollowTheBoard) {
+    engine::GameObject& board = Node("Board", nullptr);
+    for (int i = 0; i < 6; ++i) {
+        Node("Slot" + std::to_string(i), &board).AddComponent<BingoSlotUI>();
+    }
+    auto& view = board.AddComponent<BingoBoardView>();
+    auto copy = Copy(asset, BlessTag::Power);
+    Confirm(copy, 5);
+    view.Setup(nullptr, true);
+    EXPECT_FALSE(view.isSubscribed());
+    view.Setup(player, true);
+    EXPECT_TRUE(view.isSubscribed());
+    EXPECT_EQ(view.GetSlot(5)->GetCurrentBless(), copy.get());
+    EXPECT_EQ(view.GetSlot(6), nullptr);
+    EXPECT_EQ(view.GetSlotPosition(6), (engine::Vec3{}));
+    auto other = Copy(Register(bless_testing::MakeBless(5, "Bless", {})), BlessTag::Time);
+    Confirm(other, 1);  // the board event redraws the view
+    EXPECT_EQ(view.GetSlot(1)->GetCurrentBless(), other.get());
+}
+
 }  // namespace
