@@ -549,5 +549,46 @@ TEST(HeadlessRunTest, AShopFloorPlaysTheShopMusic) {
     EXPECT_EQ(music["volume"], 1.0);
 }
 
+bool IsPng(const std::filesystem::path& file) {
+    if (!std::filesystem::is_regular_file(file)) return false;
+    std::string bytes = engine::testing::ReadFileBytes(file);
+    return bytes.size() > 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
+}
+
+// A picture of the placement mid-way (the new blessing carried over the board) and one of the
+// continue prompt of a saved run are written; the summary says what they show.
+TEST(HeadlessRunTest, ScreenshotsOfThePlacementAndOfTheContinuePrompt) {
+    ProgramRun look = Headless(1, {"--seconds", "1"});
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    int floor = -1;
+    const engine::Json& rooms = look.summary["stageRooms"];
+    for (size_t i = 0; i < rooms.size(); ++i)
+        if (rooms[i] == "Prison_Blessing_01") floor = int(i);
+    ASSERT_GT(floor, 0) << look.summary.dump();
+
+    engine::testing::TempFolder temp;
+    const std::filesystem::path data = temp / "data";
+    const std::filesystem::path replay = temp / "carry.replay";
+    engine::testing::WriteFileBytes(replay,
+                                    Taps({{8.0, "W"}, {9.0, "W"}, {10.0, "Enter"}, {10.5, "D"}}));
+    const std::filesystem::path placing = temp / "placing.png";
+    ProgramRun mid = Headless(1,
+                              {"--floor", std::to_string(floor), "--seconds", "11.3", "--replay",
+                               replay.string(), "--screenshot", placing.string()},
+                              data);
+    ASSERT_EQ(mid.exitCode, 0) << mid.err;
+    EXPECT_TRUE(IsPng(placing));
+    EXPECT_EQ(mid.summary["popupStack"], engine::Json::array({"BlessBingoPopup"}));
+    EXPECT_EQ(mid.summary["paused"], true);
+
+    const std::filesystem::path prompt = temp / "prompt.png";
+    ProgramRun saved = Headless(9, {"--seconds", "2", "--screenshot", prompt.string()}, data);
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_TRUE(IsPng(prompt));
+    EXPECT_EQ(saved.summary["popupStack"], engine::Json::array({"ContinuePrompt"}))
+        << saved.summary.dump();
+    EXPECT_EQ(saved.summary["paused"], true);
+}
+
 }  // namespace
 }  // namespace tessera

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "blessings/bless/bless.h"
 #include "blessings/bless/bless_buff.h"
@@ -10,12 +12,15 @@
 #include "blessings/items/inventory_item.h"
 #include "blessings/items/star_dust_item.h"
 #include "combat/combat_components.h"
+#include "combat/conditions/condition_data.h"
 #include "core/data/base_effect_database.h"
 #include "core/data/data_manager.h"
+#include "core/data/effect.h"
 #include "core/data/item_database.h"
 #include "core/data/loot_table_database.h"
 #include "core/data/prefab_library.h"
 #include "core/pool/object_pool_manager.h"
+#include "engine/localization/localization.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/platform/null/null_platform.h"
 #include "engine/render/sprite_renderer.h"
@@ -155,6 +160,47 @@ TEST_F(ShippedItemsTest, AReloadKeepsTheRegisteredKindsAndTheAppendedEffectDatab
     data.DataCachingStart();
     EXPECT_EQ(data.GetEffectDB(EffectCategory::Bless), own.get());
     EXPECT_NE(dynamic_cast<CurrencyItem*>(data.ItemDB->GetItemByID(1)), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every blessing's name and description read in both locales, its description marks only
+// tags it can roll, and the curse break the placement plays is a shipped UI effect.
+TEST_F(ShippedItemsTest, EveryBlessingHasItsTextsAndTheCurseBreakIsAUIEffect) {
+    DataLoadReport report = data.LoadCoreDatabases(TESSERA_DATA_DIR, prefabs);
+    ASSERT_TRUE(report.errors.empty());
+    data.DataCachingStart();
+    auto& strings = runtime.Service<engine::Localization>();
+    engine::ContentReport loaded;
+    strings.LoadFolder(std::filesystem::path(TESSERA_DATA_DIR) / "localization", loaded);
+    ASSERT_FALSE(loaded.HasErrors());
+    int blessings = 0;
+    for (const auto& group : data.ItemDB->categorizedItems)
+        for (const auto& item : group->items) {
+            auto* bless = dynamic_cast<const Bless*>(item.get());
+            if (!bless) continue;
+            ++blessings;
+            for (const char* locale : {"ko", "en"})
+                for (const std::string& key : {bless->localizedName, bless->localizedDescription})
+                    EXPECT_TRUE(strings.Has(locale, "Bless", key)) << locale << " " << key;
+            std::string description = strings.Get("Bless", bless->localizedDescription);
+            for (const auto& [tag, name] : EnumNames<BlessTag>::entries) {
+                bool rolls = false;
+                for (const auto& condition : bless->buffEffect->possibleConditions)
+                    rolls = rolls || condition->possibleTag == tag;
+                bool marked =
+                    description.find("<style=" + std::string(name) + "Style>") != std::string::npos;
+                EXPECT_TRUE(!marked || rolls) << bless->name << " marks " << name;
+            }
+        }
+    EXPECT_GT(blessings, 30);
+    auto* ui = data.GetEffectDB(EffectCategory::UI);
+    ASSERT_NE(ui, nullptr);
+    const Effect* curseBreak = ui->GetEffectByID(1001);
+    ASSERT_NE(curseBreak, nullptr);
+    EXPECT_EQ(curseBreak->name, "CurseBreak");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "presentation/bingo/bless_bingo_popup.h"
 #include "presentation/bingo/bless_bingo_popup_controller.h"
 #include "presentation/bingo/bless_rearrange_controller.h"
+#include "presentation/bingo/draggable_icon.h"
 #include "presentation/bingo/in_game_bingo_controller.h"
 #include "presentation/popups/popup_ui.h"
 #include "presentation/popups/ui_manager.h"
@@ -243,6 +244,42 @@ TEST_F(PlacementTest, APointerCarriesTheNewBlessingOntoTheSlotItIsLiftedOver) {
     Pointer(Type::PointerUp, {20, 20});  // off the board: back on slot 6
     EXPECT_EQ(Cell(6), fresh.get());
     EXPECT_FALSE(controller->carrying());
+}
+
+TEST_F(PlacementTest, TheCarriedIconFollowsThePointerAndIAsksForTheTooltip) {
+    engine::GameObject& iconObject = Node("DraggableIcon", &stack->gameObject());
+    iconObject.GetComponent<engine::ui::RectTransform>()->anchorMin = {0, 0};
+    iconObject.GetComponent<engine::ui::RectTransform>()->anchorMax = {0, 0};
+    auto& image = iconObject.AddComponent<engine::ui::Image>();
+    auto& icon = iconObject.AddComponent<DraggableIcon>();
+    EXPECT_FALSE(icon.shown());
+    EXPECT_FALSE(image.raycastTarget) << "the icon never takes the press it follows";
+    std::vector<BlessInstance*> asked;
+    auto handler = BingoSlotUI::OnInfoPopupRequested.Add(
+        [&](BlessInstance* bless, engine::Vec2) { asked.push_back(bless); });
+    controller->Open(*player, fresh);
+    RunFrames(30);
+
+    Pointer(engine::PlatformEvent::Type::PointerDown, PixelOf(-1));
+    EXPECT_TRUE(icon.shown());
+    EXPECT_FLOAT_EQ(image.color().a, 0.7f);
+    EXPECT_EQ(image.sprite(), "Icon3");
+    Pointer(engine::PlatformEvent::Type::PointerMove, PixelOf(2));
+    EXPECT_EQ(icon.anchoredPosition(), (engine::Vec2{PixelOf(2).x / 2, (720 - PixelOf(2).y) / 2}));
+    Pointer(engine::PlatformEvent::Type::PointerUp, PixelOf(2));
+    EXPECT_FALSE(icon.shown());
+    EXPECT_EQ(Cell(2), fresh.get());
+
+    // A click on an owned blessing asks for its tooltip; I asks for the cursor's, and for the
+    // carried one while carrying.
+    Pointer(engine::PlatformEvent::Type::PointerDown, PixelOf(5));
+    Pointer(engine::PlatformEvent::Type::PointerUp, PixelOf(5));
+    controller->KeyInfo();  // the cursor stands on slot 2, where the new blessing lies
+    controller->KeySubmit();
+    ASSERT_TRUE(controller->carrying());
+    controller->KeyInfo();
+    EXPECT_EQ(asked, (std::vector<BlessInstance*>{two.get(), fresh.get(), fresh.get()}));
+    BingoSlotUI::OnInfoPopupRequested.Remove(handler);
 }
 
 TEST_F(PlacementTest, ClosedComesWheneverTheViewLeavesTheStack) {

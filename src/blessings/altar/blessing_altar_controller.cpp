@@ -77,7 +77,28 @@ void BlessingAltarController::CheckProximity() {
         ExitFocus(true);
     }
     // The card: only on the altar's row or column.
-    blessingInfoVisible_ = ObjectRangeDetector::Plus(here, there, proximityRange);
+    if (ObjectRangeDetector::Plus(here, there, proximityRange))
+        ShowBlessingInfo();
+    else
+        HideBlessingInfo();
+}
+
+IBlessingCard* BlessingAltarController::BlessingInfoView() {
+    // Asked for at each change only, and never kept: the canvas may go before the altar.
+    auto* popups = Neighbour<IPopupCanvasManager>();
+    return popups ? popups->GetBlessingCard() : nullptr;
+}
+
+void BlessingAltarController::ShowBlessingInfo() {
+    if (blessingInfoVisible_ || !isActiveAndEnabled() || !heldBlessing_) return;
+    if (IBlessingCard* card = BlessingInfoView()) card->Show(*heldBlessing_);
+    blessingInfoVisible_ = true;
+}
+
+void BlessingAltarController::HideBlessingInfo() {
+    if (!blessingInfoVisible_) return;
+    if (IBlessingCard* card = BlessingInfoView()) card->Hide();
+    blessingInfoVisible_ = false;
 }
 
 void BlessingAltarController::EnterFocus() {
@@ -110,7 +131,7 @@ void BlessingAltarController::Interact(Player& player) {
     }
     isInteracting_ = true;
     isFocused_ = false;
-    blessingInfoVisible_ = false;
+    HideBlessingInfo();
     auto instance = std::make_shared<BlessInstance>(heldBlessing_, 1);
     std::shared_ptr<const Bless> offered = std::move(heldBlessing_);
     heldBlessing_ = nullptr;
@@ -144,5 +165,5 @@ void BlessingAltarController::OnDisable() {
     HandlePopupClosed();
     isFocused_ = false;
     isInteracting_ = false;
-    blessingInfoVisible_ = false;
+    HideBlessingInfo();
 }

@@ -9,6 +9,7 @@
 #include "world/features/interactable.h"
 
 class Bless;
+class IBlessingCard;
 class Player;
 
 // The logic of a blessing altar: on its first frame it draws one blessing from its loot table
@@ -37,6 +38,10 @@ class BlessingAltarController : public engine::Component, public IAltarLogic {
     bool blessingInfoVisible() const { return blessingInfoVisible_; }
     void CheckProximity();
     void HandlePopupClosed();
+    // The card shown on the altar's row or column (through the popup canvas's card).
+    void ShowBlessingInfo();
+    void HideBlessingInfo();
+    IBlessingCard* BlessingInfoView();
 
   protected:
     void Start() override;

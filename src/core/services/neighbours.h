@@ -166,6 +166,16 @@ class ITransitionCanvasManager {
                                           std::function<void()> postAction) = 0;
 };
 
+// The blessing card at an altar: the offered blessing's name and description sliding in
+// while the player stands on the altar's row or column.
+class IBlessingCard {
+  public:
+    virtual ~IBlessingCard() = default;
+    virtual void Show(const Item& blessing) = 0;
+    virtual void Hide() = 0;
+    virtual void HideImmediate() = 0;
+};
+
 class IPopupCanvasManager {
   public:
     virtual ~IPopupCanvasManager() = default;
@@ -178,6 +188,8 @@ class IPopupCanvasManager {
     virtual void ResetShopInventory(const Room* room) = 0;
     // The board rearrangement for player 0 (the rearrange altar).
     virtual void OpenBlessRearrange() {}
+    // The altars' blessing card; null when the canvas has none.
+    virtual IBlessingCard* GetBlessingCard() { return nullptr; }
 };
 
 // Short texts rising over something in the world ("UI_No_Key" over a chest). The key is

@@ -1,10 +1,37 @@
 #include "presentation/bingo/bingo_board_view.h"
 
+#include "blessings/bless/bingo_manager.h"
+#include "blessings/bless/player_blesses.h"
+#include "combat/player/player.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
 void BingoBoardView::Awake() {
     FindSlots();
+}
+
+void BingoBoardView::OnDestroy() {
+    if (subscribed_)
+        if (auto* events = EventManager::TryGetInstance())
+            events->OnBoardUpdated.Remove(boardHandler_);
+    subscribed_ = false;
+}
+
+void BingoBoardView::Setup(Player* player, bool isSelfUpdating) {
+    if (!player || !player->gameObject().GetComponent<PlayerBlesses>()) return;
+    if (isSelfUpdating && !subscribed_)
+        if (auto* events = EventManager::TryGetInstance()) {
+            boardHandler_ =
+                events->OnBoardUpdated.Add([this](const BlessBoard& grid) { UpdateBoard(grid); });
+            subscribed_ = true;
+        }
+    if (BingoManager* bingo = BingoManager::TryGetInstance())
+        UpdateBoard(bingo->GetCurrentBoardState());
+}
+
+engine::Vec3 BingoBoardView::GetSlotPosition(int index) {
+    BingoSlotUI* slot = GetSlot(index);
+    return slot ? slot->transform().position() : engine::Vec3{};
 }
 
 void BingoBoardView::FindSlots() {

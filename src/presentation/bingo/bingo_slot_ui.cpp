@@ -20,6 +20,15 @@ T* Part(engine::Transform& root, const char* name) {
 
 }  // namespace
 
+engine::Delegate<void(BlessInstance*, engine::Vec2)> BingoSlotUI::OnInfoPopupRequested;
+
+bool BingoSlotUI::RequestInfo(engine::Vec2 screenPoint) {
+    if (!isInteractable_ || !currentBless_ || mode_ == SlotMode::Placement) return false;
+    if (OnInfoPopupRequested.empty()) return false;
+    OnInfoPopupRequested.Invoke(currentBless_, screenPoint);
+    return true;
+}
+
 void BingoSlotUI::Awake() {
     ResolveParts();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/math/vec.h"
+#include "engine/util/delegate.h"
 
 namespace engine::ui {
 class Image;
@@ -16,6 +18,10 @@ class BingoSlotUI : public engine::Component {
   public:
     enum class SlotMode { Info = 0, Placement = 1, Draggable = 2 };
 
+    // Asks for the blessing tooltip: the blessing and the pointer's screen position. The popup
+    // canvas answers it.
+    static engine::Delegate<void(BlessInstance*, engine::Vec2)> OnInfoPopupRequested;
+
     engine::Ref<engine::ui::Image> setImage;
     engine::Ref<engine::ui::Image> blessImage;
     engine::Ref<engine::ui::Image> highlightEffect;
@@ -29,6 +35,9 @@ class BingoSlotUI : public engine::Component {
     // Fades the highlight in or out over 0.2 s of game time.
     void ShowHighlight();
     void HideHighlight();
+    // A click (or the info key) on the slot: in the Info and Draggable modes an occupied,
+    // interactable slot asks for its blessing's tooltip. True when it asked.
+    bool RequestInfo(engine::Vec2 screenPoint);
 
     BlessInstance* GetCurrentBless() const { return currentBless_; }
     int GetIndex() const { return index_; }

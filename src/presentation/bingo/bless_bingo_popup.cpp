@@ -46,6 +46,10 @@ void BlessBingoPopup::OnCancel() {
     if (auto* c = Controller()) c->KeyCancel();
 }
 
+void BlessBingoPopup::OnInfo() {
+    if (auto* c = Controller()) c->KeyInfo();
+}
+
 void BlessBingoPopup::OnLeftStack() {
     if (auto* c = Controller()) c->HandleViewLeftStack();
 }

@@ -28,6 +28,7 @@ class BlessBingoPopup : public PopupUI {
     void OnNavigate(engine::Vec2 direction) override;
     void OnSubmit() override;
     void OnCancel() override;
+    void OnInfo() override;
     void OnLeftStack() override;
 
   private:

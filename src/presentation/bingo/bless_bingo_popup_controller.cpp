@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "blessings/bless/bingo_manager.h"
+#include "blessings/bless/bless.h"
 #include "blessings/bless/bless_instance.h"
 #include "blessings/bless/bless_manager.h"
 #include "blessings/bless/player_blesses.h"
 #include "combat/player/player.h"
+#include "core/data/effect.h"
 #include "core/flow/game_manager.h"
+#include "core/pool/object_pool_manager.h"
 #include "core/services/game_services.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/input_event.h"
@@ -19,6 +22,8 @@
 #include "presentation/bingo/bingo_board_view.h"
 #include "presentation/bingo/bingo_slot_ui.h"
 #include "presentation/bingo/bless_bingo_popup.h"
+#include "presentation/bingo/draggable_icon.h"
+#include "presentation/bingo/slot_raycast.h"
 #include "presentation/popups/ui_manager.h"
 
 void BlessBingoPopupController::Awake() {
@@ -38,14 +43,7 @@ void BlessBingoPopupController::OnDisable() {
 }
 
 BingoSlotUI* BlessBingoPopupController::SlotUnder(engine::Vec2 screenPoint) {
-    auto* system = runtime_ ? runtime_->TryService<engine::ui::UiDrawSystem>() : nullptr;
-    if (!system) return nullptr;
-    static thread_local std::vector<engine::GameObject*> hits;
-    system->RaycastAll(screenPoint, hits);
-    for (engine::GameObject* hit : hits)
-        for (engine::GameObject* o = hit; o; o = o->parent())
-            if (auto* slot = o->GetComponent<BingoSlotUI>()) return slot;
-    return nullptr;
+    return BingoSlotUnder(screenPoint);
 }
 
 void BlessBingoPopupController::OnPlatformEvent(const engine::PlatformEvent& event) {
@@ -55,11 +53,23 @@ void BlessBingoPopupController::OnPlatformEvent(const engine::PlatformEvent& eve
     if (!group || !group->interactable) return;
     if (event.type == Type::PointerDown && dragPointer_ < 0 && !carrying()) {
         BingoSlotUI* slot = SlotUnder(event.position);
+        pressed_ = slot;
         if (!slot || slot == view->RemoveSlot.get()) return;
         int index = slot == view->SourceBlessSlot.get() ? kSourceCursor : slot->GetIndex();
         OnBeginDrag(index);
-        if (carrying()) dragPointer_ = event.pointerId;
+        if (carrying()) {
+            dragPointer_ = event.pointerId;
+            pressed_ = nullptr;
+            if (auto* icon = DraggableIcon::TryGetInstance())
+                icon->Show(newlyAcquired_->BaseData().itemIcon, event.position);
+        }
+    } else if (event.type == Type::PointerUp && dragPointer_ < 0) {
+        // A click on a blessing that does not move here asks for its tooltip.
+        BingoSlotUI* slot = SlotUnder(event.position);
+        if (slot && slot == pressed_.get()) slot->RequestInfo(event.position);
+        pressed_ = nullptr;
     } else if (event.type == Type::PointerMove && event.pointerId == dragPointer_) {
+        if (auto* icon = DraggableIcon::TryGetInstance()) icon->MoveTo(event.position);
         BingoSlotUI* slot = SlotUnder(event.position);
         int index = slot && view->BoardView && slot != view->SourceBlessSlot.get() &&
                             slot != view->RemoveSlot.get()
@@ -71,6 +81,7 @@ void BlessBingoPopupController::OnPlatformEvent(const engine::PlatformEvent& eve
         }
     } else if (event.type == Type::PointerUp && event.pointerId == dragPointer_) {
         dragPointer_ = -1;
+        if (auto* icon = DraggableIcon::TryGetInstance()) icon->Hide();
         BingoSlotUI* slot = SlotUnder(event.position);
         bool onBoard =
             slot && slot != view->SourceBlessSlot.get() && slot != view->RemoveSlot.get();
@@ -202,7 +213,14 @@ engine::Routine BlessBingoPopupController::ConfirmRoutine() {
         BlessInstance*& cell = preview_[size_t(s % 4)][size_t(s / 4)];
         if (!cell || !bingo->IsSlotCursed(s)) continue;
         BlessInstance* consumed = cell;
-        if (BingoSlotUI* slot = SlotAt(s)) slot->SetCursed(false);
+        if (BingoSlotUI* slot = SlotAt(s)) {
+            slot->SetCursed(false);
+            // The curse's break plays on the slot until the popup closes.
+            if (auto* pools = ObjectPoolManager::TryGetInstance())
+                if (engine::GameObject* effect = pools->Get<Effect>(
+                        kCurseBreakEffectId, &slot->transform(), EffectCategory::UI))
+                    spawnedCurseEffects_.push_back(effect);
+        }
         cell = nullptr;
         if (consumed == newlyAcquired_.get())
             newlyAcquired_.reset();  // never held: the holder is not touched
@@ -264,6 +282,10 @@ void BlessBingoPopupController::HandleViewLeftStack() {
 void BlessBingoPopupController::RaiseClosed() {
     if (!active_) return;
     active_ = false;
+    if (auto* pools = ObjectPoolManager::TryGetInstance())
+        for (const auto& effect : spawnedCurseEffects_)
+            if (effect) pools->Return(effect.get());
+    spawnedCurseEffects_.clear();
     if (auto* game = GameManager::TryGetInstance()) game->SetPopupPause(this, false);
     if (BingoSlotUI* slot = SlotAt(cursor_)) slot->HideHighlight();
     Closed.Invoke();
@@ -324,6 +346,17 @@ void BlessBingoPopupController::KeySubmit() {
         return;
     }
     OnBeginDrag(cursor_);
+}
+
+void BlessBingoPopupController::KeyInfo() {
+    if (!active_ || confirming_) return;
+    // While carrying, the carried blessing; otherwise the one under the cursor.
+    if (carrying() && newlyAcquired_) {
+        if (!BingoSlotUI::OnInfoPopupRequested.empty())
+            BingoSlotUI::OnInfoPopupRequested.Invoke(newlyAcquired_.get(), {0, 0});
+        return;
+    }
+    if (BingoSlotUI* slot = SlotAt(cursor_)) slot->RequestInfo({0, 0});
 }
 
 void BlessBingoPopupController::KeyCancel() {

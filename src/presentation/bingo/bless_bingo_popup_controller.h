@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/event_manager.h"
 #include "engine/core/component.h"
@@ -45,6 +46,8 @@ class BlessBingoPopupController : public engine::Component {
   public:
     static constexpr int kSourceCursor = -1;
     static constexpr int kConfirmCursor = 16;
+    // The UI effect that plays on a slot whose curse breaks.
+    static constexpr int kCurseBreakEffectId = 1001;
 
     engine::Ref<BlessBingoPopup> view;
     engine::Delegate<void()> Confirmed;
@@ -62,6 +65,8 @@ class BlessBingoPopupController : public engine::Component {
     void KeyMove(engine::Vec2 direction);
     void KeySubmit();
     void KeyCancel();
+    // I (gamepad North): the tooltip of the carried blessing, else of the cursor's slot.
+    void KeyInfo();
     void HandleViewLeftStack();
 
     const BlessBoard& previewBoardState() const { return preview_; }
@@ -113,4 +118,6 @@ class BlessBingoPopupController : public engine::Component {
     engine::Runtime* runtime_ = nullptr;
     engine::HandlerId pointerHandler_{};
     int dragPointer_ = -1;
+    engine::Ref<BingoSlotUI> pressed_;
+    std::vector<engine::Ref<engine::GameObject>> spawnedCurseEffects_;
 };

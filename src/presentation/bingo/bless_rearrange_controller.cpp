@@ -127,6 +127,18 @@ void BlessRearrangeController::KeySubmit() {
     OnBeginSlotDrag(cursor_);
 }
 
+void BlessRearrangeController::KeyInfo() {
+    BingoManager* bingo = BingoManager::TryGetInstance();
+    if (carrying() && bingo) {
+        BlessInstance* held = bingo->GetCurrentBoardState()[size_t(sourceSlotIndex_ % 4)]
+                                                           [size_t(sourceSlotIndex_ / 4)];
+        if (held && !BingoSlotUI::OnInfoPopupRequested.empty())
+            BingoSlotUI::OnInfoPopupRequested.Invoke(held, {0, 0});
+        return;
+    }
+    if (BingoSlotUI* slot = SlotAt(cursor_)) slot->RequestInfo({0, 0});
+}
+
 bool BlessRearrangeController::KeyCancel() {
     if (!carrying()) return false;
     OnEndSlotDrag(std::nullopt);

@@ -36,6 +36,8 @@ class BlessRearrangeController : public engine::Component {
     void KeySubmit();
     // True when it used the key (a carried blessing put back).
     bool KeyCancel();
+    // I (gamepad North): the tooltip of the carried blessing, else of the cursor's slot.
+    void KeyInfo();
 
     bool carrying() const { return sourceSlotIndex_ >= 0; }
     int cursor() const { return cursor_; }

@@ -15,6 +15,10 @@ void BlessRearrangePopup::OnSubmit() {
     if (auto* c = Controller()) c->KeySubmit();
 }
 
+void BlessRearrangePopup::OnInfo() {
+    if (auto* c = Controller()) c->KeyInfo();
+}
+
 void BlessRearrangePopup::OnCancel() {
     auto* c = Controller();
     if (!c || !c->KeyCancel()) PopupUI::OnCancel();

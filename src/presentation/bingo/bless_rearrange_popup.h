@@ -11,6 +11,7 @@ class BlessRearrangePopup : public PopupUI {
     void OnNavigate(engine::Vec2 direction) override;
     void OnSubmit() override;
     void OnCancel() override;
+    void OnInfo() override;
 
   private:
     BlessRearrangeController* Controller() const;

@@ -4,9 +4,11 @@
 #include "blessings/bless/player_blesses.h"
 #include "combat/player/player.h"
 #include "core/flow/game_manager.h"
+#include "core/services/game_services.h"
 #include "engine/core/game_object.h"
 #include "engine/util/log.h"
 #include "presentation/bingo/bingo_board_view.h"
+#include "presentation/popups/popup_canvas_manager.h"
 
 void InGameBingoController::Awake() {
     if (!bingoBoardView) bingoBoardView = GetComponent<BingoBoardView>();
@@ -56,4 +58,9 @@ void InGameBingoController::OnBoardUpdated(const BlessBoard& grid) {
     bingoBoardView->UpdateBoard(grid);
     if (BingoManager* bingo = BingoManager::TryGetInstance())
         bingoBoardView->ShowCursedSlots(bingo->GetCursedSlots());
+}
+
+void InGameBingoController::OnBoardButtonClicked() {
+    if (auto* sound = Neighbour<ISoundManager>()) sound->PlayUISound("BingoPanelOpen", 1);
+    if (auto* popups = PopupCanvasManager::TryGetInstance()) popups->OpenBlessInventory();
 }

@@ -16,6 +16,8 @@ class InGameBingoController : public engine::Component {
 
     void Initialize(Player* player);
     void OnBoardUpdated(const BlessBoard& grid);
+    // The board button (a click on the mini board): the panel sound and the board viewer.
+    void OnBoardButtonClicked();
     Player* targetPlayer() const { return targetPlayer_.get(); }
 
   protected:

@@ -11,10 +11,26 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/util/log.h"
+#include "presentation/bingo/bingo_slot_ui.h"
 #include "presentation/bingo/bless_bingo_popup.h"
 #include "presentation/bingo/bless_bingo_popup_controller.h"
+#include "presentation/bingo/bless_inventory_controller.h"
 #include "presentation/bingo/bless_rearrange_controller.h"
+#include "presentation/info/bless_effect_visualizer.h"
+#include "presentation/info/bless_info_popup.h"
+#include "presentation/info/blessing_info_vis_controller.h"
 #include "presentation/popups/ui_manager.h"
+
+namespace {
+
+template <class T>
+T* PartAt(engine::Transform& root, const std::string& path) {
+    if (path.empty()) return nullptr;
+    engine::Transform* child = root.Find(path);
+    return child ? child->gameObject().GetComponent<T>() : nullptr;
+}
+
+}  // namespace
 
 void PopupCanvasManager::OnSingletonAwake() {
     if (!GetComponent<UIManager>()) gameObject().AddComponent<UIManager>();
@@ -35,11 +51,21 @@ void PopupCanvasManager::OnSingletonAwake() {
     if (!blessRearrangeController && !blessRearrangePopupPath.empty())
         if (engine::Transform* child = transform().Find(blessRearrangePopupPath))
             blessRearrangeController = child->gameObject().GetComponent<BlessRearrangeController>();
+    if (!blessInfoPopup) blessInfoPopup = PartAt<BlessInfoPopup>(transform(), blessInfoPopupPath);
+    if (!blessInventoryController)
+        blessInventoryController =
+            PartAt<BlessInventoryController>(transform(), blessInventoryPopupPath);
+    if (!blessEffectVisualizer)
+        blessEffectVisualizer =
+            PartAt<BlessEffectVisualizer>(transform(), blessEffectVisualizerPath);
+    infoHandler_ = BingoSlotUI::OnInfoPopupRequested.Add(
+        [this](BlessInstance* bless, engine::Vec2 at) { ShowBlessInfoPopup(bless, at); });
     GameServices::Current().Provide<IPopupCanvasManager>(*this, *this);
     GameServices::Current().Provide<IBlessPlacement>(*this, *this);
 }
 
 void PopupCanvasManager::OnSingletonDestroy() {
+    BingoSlotUI::OnInfoPopupRequested.Remove(infoHandler_);
     if (auto* runtime = engine::Runtime::TryCurrent())
         runtime->Service<GameServices>().Withdraw<IPopupCanvasManager>(*this);
     if (auto* runtime = engine::Runtime::TryCurrent())
@@ -161,6 +187,41 @@ void PopupCanvasManager::CloseKarmaShop() {
         sound->PlayDefaultBGM();
         engine::Log::Info("[PopupCanvasManager] 카르마상점 닫힘 - 기본 BGM으로 복원");
     }
+}
+
+void PopupCanvasManager::ShowBlessInfoPopup(BlessInstance* bless, engine::Vec2 position) {
+    if (!blessInfoPopup) return;
+    blessInfoPopup->Prepare(bless, position);
+    if (auto* sound = Neighbour<ISoundManager>()) sound->PlayUISound("BingoInfoPopup", 1);
+    if (UIManager* stack = UIManager::TryGetInstance()) stack->OpenPopup(blessInfoPopup.get());
+}
+
+void PopupCanvasManager::OpenBlessInventory() {
+    if (!blessInventoryController) {
+        engine::Log::Error("[PopupCanvasManager] BlessInventoryController not assigned.");
+        return;
+    }
+    GameManager* game = GameManager::TryGetInstance();
+    blessInventoryController->Open(game ? game->GetCharacterByIndex(0) : nullptr);
+}
+
+BlessingInfoVisController* PopupCanvasManager::GetBlessingInfoVisController() {
+    if (blessingInfoVisController_) return blessingInfoVisController_.get();
+    engine::Transform* card = transform().Find(kBlessingInfoVisPath);
+    if (!card) {
+        engine::Log::Warning(
+            "[PopupCanvasManager] BlessingInfoVis transform not found "
+            "(SafeArea/BlessingPopups/BlessingInfoVis).");
+        return nullptr;
+    }
+    auto* controller = card->gameObject().GetComponent<BlessingInfoVisController>();
+    if (!controller) controller = &card->gameObject().AddComponent<BlessingInfoVisController>();
+    blessingInfoVisController_ = controller;
+    return controller;
+}
+
+IBlessingCard* PopupCanvasManager::GetBlessingCard() {
+    return GetBlessingInfoVisController();
 }
 
 void PopupCanvasManager::ShowBlessEffectVisualizer() {

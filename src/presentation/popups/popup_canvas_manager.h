@@ -9,6 +9,11 @@
 #include "presentation/popups/confirm_popup_ui.h"
 
 class BlessBingoPopup;
+class BlessEffectVisualizer;
+class BlessInfoPopup;
+class BlessInstance;
+class BlessInventoryController;
+class BlessingInfoVisController;
 class BlessBingoPopupController;
 class BlessRearrangeController;
 class Player;
@@ -34,7 +39,13 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
     engine::Ref<BlessBingoPopup> blessBingoPopup;
     // Found on the placement popup's object when the manager binds.
     engine::Ref<BlessBingoPopupController> blessBingoPopupController;
-    engine::Ref<engine::Component> blessEffectVisualizer;
+    engine::Ref<BlessEffectVisualizer> blessEffectVisualizer;
+    engine::Ref<BlessInfoPopup> blessInfoPopup;
+    // Found on the board viewer's object.
+    engine::Ref<BlessInventoryController> blessInventoryController;
+    std::string blessInfoPopupPath;
+    std::string blessInventoryPopupPath;
+    std::string blessEffectVisualizerPath;
     // Scene files name the prompt by child path, looked up when the manager wakes.
     std::string continuePopupPath;
     std::string blessBingoPopupPath;
@@ -60,6 +71,15 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
     void OpenBlessRearrange() override;
     void OpenKarmaShop();
     void CloseKarmaShop();
+    // The blessing tooltip for `bless`, asked for at `position` (the pointer's screen
+    // position); the answer to BingoSlotUI::OnInfoPopupRequested.
+    void ShowBlessInfoPopup(BlessInstance* bless, engine::Vec2 position);
+    // The board viewer for player 0 (the mini board's button and the HUD).
+    void OpenBlessInventory();
+    // The altars' card at "SafeArea/BlessingPopups/BlessingInfoVis", given a controller when
+    // it has none; null, with a warning each time, while the canvas lacks it.
+    BlessingInfoVisController* GetBlessingInfoVisController();
+    IBlessingCard* GetBlessingCard() override;
     void ShowBlessEffectVisualizer();
     void HideBlessEffectVisualizer();
     void OpenQuestPopup();
@@ -84,4 +104,6 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
 
     bool bound_ = false;
     engine::HandlerId spawnHandler_{};
+    engine::HandlerId infoHandler_{};
+    engine::Ref<BlessingInfoVisController> blessingInfoVisController_;
 };

@@ -9,9 +9,15 @@
 #include "presentation/bingo/bingo_slot_ui.h"
 #include "presentation/bingo/bless_bingo_popup.h"
 #include "presentation/bingo/bless_bingo_popup_controller.h"
+#include "presentation/bingo/bless_inventory_controller.h"
+#include "presentation/bingo/bless_inventory_popup.h"
 #include "presentation/bingo/bless_rearrange_controller.h"
 #include "presentation/bingo/bless_rearrange_popup.h"
+#include "presentation/bingo/draggable_icon.h"
 #include "presentation/bingo/in_game_bingo_controller.h"
+#include "presentation/info/bless_effect_visualizer.h"
+#include "presentation/info/bless_info_popup.h"
+#include "presentation/info/blessing_info_vis_controller.h"
 #include "presentation/popups/confirm_popup_ui.h"
 #include "presentation/popups/popup_canvas_manager.h"
 #include "presentation/popups/ui_manager.h"
@@ -23,7 +29,10 @@ struct PopupCanvasFields {
     std::string blessBingoPopup;
     std::string blessRearrangePopup;
     std::string blessEffectVisualizer;
-    TESSERA_FIELDS(continuePopup, blessBingoPopup, blessRearrangePopup, blessEffectVisualizer)
+    std::string blessInfoPopup;
+    std::string blessInventoryPopup;
+    TESSERA_FIELDS(continuePopup, blessBingoPopup, blessRearrangePopup, blessEffectVisualizer,
+                   blessInfoPopup, blessInventoryPopup)
 };
 
 struct UIManagerFields {
@@ -115,6 +124,18 @@ void Check(BingoPopupFields& f, engine::JsonReadReport& report) {
     CheckPopup(f, report);
 }
 
+// A popup with nothing of its own to name.
+struct PlainPopupFields : PopupFields {
+    TESSERA_FIELDS(behavior, animType, closeButton, dimImage, dimClickToClose, dimTargetAlpha,
+                   dimFadeInDuration, dimFadeOutDuration, contentRoot, scaleInDuration,
+                   scaleOutDuration, contentFadeInDuration, contentFadeOutDuration, useUnscaledTime,
+                   cancelCloses)
+};
+
+void Check(PlainPopupFields& f, engine::JsonReadReport& report) {
+    CheckPopup(f, report);
+}
+
 struct PlacementControllerFields {
     float curseEffectDuration = 0.8f;
     TESSERA_FIELDS(curseEffectDuration)
@@ -152,7 +173,9 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
             manager.continuePopupPath = f.continuePopup;
             manager.blessBingoPopupPath = f.blessBingoPopup;
             manager.blessRearrangePopupPath = f.blessRearrangePopup;
-            (void)f.blessEffectVisualizer;
+            manager.blessEffectVisualizerPath = f.blessEffectVisualizer;
+            manager.blessInfoPopupPath = f.blessInfoPopup;
+            manager.blessInventoryPopupPath = f.blessInventoryPopup;
         });
     engine::RegisterFieldsKind<UIManagerFields>(
         factory, "UIManager", [](engine::GameObject& object, const UIManagerFields&) {
@@ -178,6 +201,18 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
             ApplyPopup(object.AddComponent<BlessRearrangePopup>(), f);
         });
     factory.Register<BlessRearrangeController>("BlessRearrangeController");
+    engine::RegisterFieldsKind<PlainPopupFields>(
+        factory, "BlessInfoPopup", [](engine::GameObject& object, const PlainPopupFields& f) {
+            ApplyPopup(object.AddComponent<BlessInfoPopup>(), f);
+        });
+    engine::RegisterFieldsKind<PlainPopupFields>(
+        factory, "BlessInventoryPopup", [](engine::GameObject& object, const PlainPopupFields& f) {
+            ApplyPopup(object.AddComponent<BlessInventoryPopup>(), f);
+        });
+    factory.Register<BlessInventoryController>("BlessInventoryController");
+    factory.Register<BlessingInfoVisController>("BlessingInfoVisController");
+    factory.Register<BlessEffectVisualizer>("BlessEffectVisualizer");
+    factory.Register<DraggableIcon>("DraggableIcon");
     factory.Register<InGameBingoController>("InGameBingoController");
     factory.Register<BingoSlotUI>("BingoSlotUI");
     factory.Register<BingoBoardView>("BingoBoardView");

@@ -82,6 +82,8 @@ class PopupUI : public engine::Component {
     virtual void OnNavigate(engine::Vec2 direction);
     virtual void OnSubmit();
     virtual void OnCancel();
+    // "UI/Info" (I, gamepad North): a popup with blessings shows the focused one's tooltip.
+    virtual void OnInfo() {}
     // Called by the stack whenever it lets go of this popup: popped to close, removed from
     // the middle, or taken by a close-all.
     virtual void OnLeftStack() {}

@@ -185,6 +185,7 @@ void UIManager::BindKeys() {
          [](PopupUI& top, const engine::InputActionContext&) { top.OnSubmit(); });
     bind(cancel_, "UI/Cancel",
          [](PopupUI& top, const engine::InputActionContext&) { top.OnCancel(); });
+    bind(info_, "UI/Info", [](PopupUI& top, const engine::InputActionContext&) { top.OnInfo(); });
     if (engine::InputActionMap* map = input->FindMap("UI"); map && !map->enabled()) map->Enable();
 }
 
@@ -193,7 +194,7 @@ void UIManager::UnbindKeys() {
     auto* input = runtime ? runtime->TryService<engine::InputSystem>() : nullptr;
     for (auto [binding, path] :
          {std::pair{&navigate_, "UI/Navigate"}, std::pair{&submit_, "UI/Submit"},
-          std::pair{&cancel_, "UI/Cancel"}}) {
+          std::pair{&cancel_, "UI/Cancel"}, std::pair{&info_, "UI/Info"}}) {
         if (binding->action && input && input->FindAction(path) == binding->action)
             binding->action->started.Remove(binding->handler);
         binding->action = nullptr;

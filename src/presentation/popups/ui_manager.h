@@ -67,5 +67,5 @@ class UIManager : public Singleton<UIManager> {
         engine::InputAction* action = nullptr;
         engine::HandlerId handler{};
     };
-    KeyBinding navigate_, submit_, cancel_;
+    KeyBinding navigate_, submit_, cancel_, info_;
 };

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/data/loot_table.h"
@@ -37,6 +38,18 @@ struct FakeLens : engine::Component, ICameraController {
     float restingLens() const override { return resting; }
     float currentLens() const override { return lens; }
     void ZoomLens(float size, float, bool) override { lens = size; }
+};
+
+// The popup canvas's card, noting what it was asked to do.
+struct FakeCanvas : engine::Component, IPopupCanvasManager, IBlessingCard {
+    std::vector<std::string> calls;
+    void Awake() override { GameServices::Current().Provide<IPopupCanvasManager>(*this, *this); }
+    bool OpenContinuePrompt(std::function<void()>, std::function<void()>) override { return false; }
+    void ResetShopInventory(const Room*) override {}
+    IBlessingCard* GetBlessingCard() override { return this; }
+    void Show(const Item& blessing) override { calls.push_back("Show " + blessing.name); }
+    void Hide() override { calls.push_back("Hide"); }
+    void HideImmediate() override { calls.push_back("HideImmediate"); }
 };
 
 // A 7 x 7 room with the altar in the middle and player 0 on it.
@@ -90,6 +103,28 @@ TEST_F(AltarTest, NearnessLiftsWithinTheSquareAndShowsTheCardOnlyOnTheRowOrColum
         EXPECT_EQ(altar->blessingInfoVisible(), c.card) << c.x << "," << c.y;
         EXPECT_FLOAT_EQ(lens->lens, c.focused ? 6 * 0.85f : 6);
     }
+}
+
+TEST_F(AltarTest, TheCardShowsAlongTheRowOrColumnAndGoesAtTheTalk) {
+    auto& canvas = runtime.CreateGameObject("PopupCanvas").AddComponent<FakeCanvas>();
+    auto& popups = runtime.CreateGameObject("Popups").AddComponent<FakePopups>();
+    struct Step {
+        int x, y;
+        std::vector<std::string> calls;  // what the card was told on arriving there
+    };
+    for (const Step& step : {Step{5, 5, {}},               // two cells off diagonally: no card
+                             Step{3, 5, {"Show Bless7"}},  // two cells down the column
+                             Step{3, 4, {}},               // still on the column: shown once
+                             Step{6, 6, {"Hide"}}, Step{1, 3, {"Show Bless7"}}}) {
+        canvas.calls.clear();
+        StandAt(step.x, step.y);
+        EXPECT_EQ(canvas.calls, step.calls) << step.x << "," << step.y;
+    }
+    canvas.calls.clear();
+    altar->GetComponent<Alter>()->Interact(*player);
+    EXPECT_EQ(canvas.calls, std::vector<std::string>{"Hide"});
+    EXPECT_FALSE(altar->blessingInfoVisible());
+    EXPECT_EQ(popups.placed.size(), 1u);
 }
 
 TEST_F(AltarTest, TwoQuickTalksStartOneTakeAndTheLensReturnsToRest) {

@@ -55,6 +55,10 @@ class PlayerLobbyBootTest : public ::testing::Test {
               "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController",
               "InGameBingoController"})
             factory.Register<PresentationStandIn>(name);
+        for (const char* name :
+             {"BlessInfoPopup", "BlessInventoryPopup", "BlessInventoryController",
+              "BlessingInfoVisController", "BlessEffectVisualizer", "DraggableIcon"})
+            factory.Register<PresentationStandIn>(name);
         factory.Register<PresentationStandIn>("ItemManager");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /
                                                     "engine" / "input_actions.json");

@@ -51,6 +51,12 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
                              "BlessRearrangePopup",
                              "BlessRearrangeController",
                              "InGameBingoController",
+                             "BlessInfoPopup",
+                             "BlessInventoryPopup",
+                             "BlessInventoryController",
+                             "BlessingInfoVisController",
+                             "BlessEffectVisualizer",
+                             "DraggableIcon",
                              "UIManager"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");

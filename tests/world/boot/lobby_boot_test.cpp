@@ -48,6 +48,10 @@ class LobbyBootTest : public ::testing::Test {
               "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController",
               "InGameBingoController"})
             factory.Register<PresentationStandIn>(name);
+        for (const char* name :
+             {"BlessInfoPopup", "BlessInventoryPopup", "BlessInventoryController",
+              "BlessingInfoVisController", "BlessEffectVisualizer", "DraggableIcon"})
+            factory.Register<PresentationStandIn>(name);
         // The combat layer is not linked here either: no player is spawned.
         struct CombatStandIn : engine::Component {};
         factory.Register<CombatStandIn>("CombatContentLoader");
