@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string_view>
@@ -15,7 +16,7 @@ enum class TextAlign : uint8_t { Left, Center, Right };
 // The SDL backend draws for real (onto a window or an offscreen surface); the null
 // backend records every call so tests can read what would have been drawn.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     virtual Int2 Size() const = 0;
@@ -31,6 +32,13 @@ public:
     virtual void DrawText(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
                           TextAlign align = TextAlign::Left) = 0;
     virtual Vec2 MeasureText(std::string_view utf8, float pixelHeight) = 0;
+    // The font file text is drawn in first (the selected language's font); a line it cannot
+    // draw whole falls back to the renderer's own faces. Empty: the renderer's default.
+    // Renderers that draw no glyphs ignore it.
+    virtual void SetTextFont(const std::filesystem::path& /*fontFile*/) {}
+    // Characters of the lines drawn so far that the font they were drawn in lacks (each
+    // distinct line counted once); 0 for renderers that draw no glyphs.
+    virtual int64_t MissingGlyphCount() const { return 0; }
 
     // Writes what has been drawn since the last Clear as a PNG. False (with a logged
     // reason) when this renderer holds no pixels or the file cannot be written.

@@ -30,6 +30,8 @@ class SdlRenderer : public Renderer {
     void DrawText(std::string_view utf8, Vec2 position, float pixelHeight, Color color,
                   TextAlign align = TextAlign::Left) override;
     Vec2 MeasureText(std::string_view utf8, float pixelHeight) override;
+    void SetTextFont(const std::filesystem::path& fontFile) override { text_.SetFont(fontFile); }
+    int64_t MissingGlyphCount() const override { return text_.missingGlyphs(); }
     // Reads back the current target, so call it before Present on a window.
     bool SaveScreenshot(const std::filesystem::path& file) override;
 

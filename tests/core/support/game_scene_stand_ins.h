@@ -51,7 +51,14 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
                              "BlessRearrangePopup",
                              "BlessRearrangeController",
                              "InGameBingoController",
-                             "UIManager"})
+                             "UIManager",
+                             "TemplateChildren",
+                             "SettingsShortcut",
+                             "SettingsPopupUI",
+                             "SettingsLanguagePopup",
+                             "SettingToggleSlot",
+                             "SlotUI",
+                             "LocaleFontChanger"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }
