@@ -40,6 +40,10 @@ class SdlOffscreenRenderer : public Renderer {
     Vec2 MeasureText(std::string_view utf8, float pixelHeight) override {
         return drawer_->MeasureText(utf8, pixelHeight);
     }
+    void SetTextFont(const std::filesystem::path& fontFile) override {
+        drawer_->SetTextFont(fontFile);
+    }
+    int64_t MissingGlyphCount() const override { return drawer_->MissingGlyphCount(); }
     bool SaveScreenshot(const std::filesystem::path& file) override {
         return drawer_->SaveScreenshot(file);
     }
