@@ -41,6 +41,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/replay_script.h"
 #include "engine/localization/localization.h"
+#include "engine/localization/localized_assets.h"
 #include "engine/online/local_analytics.h"
 #include "engine/online/online_services.h"
 #include "engine/online/services_script.h"
@@ -57,6 +58,8 @@
 #include "engine/util/text.h"
 #include "game/game_components.h"
 #include "online/login_scene.h"
+#include "presentation/settings/settings_language_popup.h"
+#include "presentation/settings/start_locale.h"
 #include "server/game_server.h"
 #include "world/chapter/chapter_catalog.h"
 #include "world/chapter/chapter_definitions_file.h"
@@ -108,9 +111,11 @@ void LoadInputActions(engine::Runtime& runtime, engine::ContentReport& report) {
     actions.value().MoveInto(runtime.Service<engine::InputSystem>());
 }
 
-// The interface's string tables, every locale.
+// The interface's string tables, every locale, and the fonts and looks of the asset tables.
 void LoadLocalization(engine::Runtime& runtime, engine::ContentReport& report) {
     runtime.Service<engine::Localization>().LoadFolder(
+        engine::Application::contentRoot() / "localization", report);
+    runtime.Service<engine::LocalizedAssets>().LoadCatalogFolder(
         engine::Application::contentRoot() / "localization", report);
 }
 
@@ -263,6 +268,17 @@ int RunApp(const AppOptions& options) {
         RegisterLoginScene(runtime, content);
         CheckContent(runtime, engine::Application::contentRoot(), content);
         if (RefuseBrokenContent(content, engine::Application::contentRoot())) return 2;
+        {
+            std::string problem;
+            StartLocaleInputs inputs{options.locale,
+                                     engine::Application::preferences().GetString(
+                                         SettingsLanguagePopup::kSelectedLocaleKey),
+                                     platform->PreferredLocales(), windowed};
+            if (!ApplyStartLocale(runtime.Service<engine::Localization>(), inputs, problem)) {
+                std::cerr << "tessera: " << problem << "\n";
+                return 2;
+            }
+        }
         std::string firstScene = kGameSceneName;
         if (options.scene) {
             auto found = FindSceneIgnoringCase(runtime, *options.scene);

@@ -50,6 +50,8 @@ std::string UsageText() {
            "  --sign-in           start on the sign-in scene: sign in as a guest (or restore\n"
            "                      the cached sign-in), then enter the game\n"
            "  --services FILE     script the local stand-ins of the outside services (JSON)\n"
+           "  --locale CODE       play this run in a language: ko-KR, en-US, ja-JP, zh-CN,\n"
+           "                      zh-TW, pt-BR, ru-RU, es-MX, de-DE, fr-FR or es-ES\n"
            "  --help              show this text\n";
 }
 
@@ -137,6 +139,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--replay") {
             if (!value(v)) return fail("--replay needs a file");
             o.replay = v;
+        } else if (arg == "--locale") {
+            if (!value(v) || v.empty()) return fail("--locale needs a language code, e.g. ja-JP");
+            o.locale = v;
         } else if (arg == "--scene") {
             if (!value(v)) return fail("--scene needs a scene name");
             o.scene = v;

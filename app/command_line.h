@@ -34,6 +34,8 @@ struct AppOptions {
     bool signIn = false;
     // Scripted outcomes and delays of the local stand-ins of the outside services.
     std::optional<std::filesystem::path> servicesFile;
+    // The language of this run by its code ("ja-JP"); the stored choice stays as it is.
+    std::optional<std::string> locale;
     bool help = false;
     // A developer command instead of a run: "catalog" prints the stages a seed makes,
     // "loot" the drops of a loot table.

@@ -16,6 +16,8 @@
 #include "core/data/player_type.h"
 #include "core/flow/game_manager.h"
 #include "core/save/save_load_data_manager.h"
+#include "engine/core/runtime.h"
+#include "engine/localization/localization.h"
 #include "meta/karma/karma_manager.h"
 #include "presentation/popups/popup_ui.h"
 #include "presentation/popups/ui_manager.h"
@@ -185,6 +187,11 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     out["popupStack"] = DescribePopups();
     out["paused"] = game ? engine::Json(game->InGamePlayPauseCheck()) : engine::Json(nullptr);
     out["audio"] = DescribeAudio();
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    out["locale"] = runtime ? engine::Json(runtime->Service<engine::Localization>().selectedCode())
+                            : engine::Json(nullptr);
+    out["missingGlyphs"] =
+        runtime ? runtime->platform().GetRenderer().MissingGlyphCount() : int64_t(0);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/localization/localization.h"
 
 #include <algorithm>
+#include <cctype>
 #include <system_error>
 #include <vector>
 
@@ -27,6 +28,14 @@ void Localization::LoadFolder(const std::filesystem::path& folder, ContentReport
                 files.push_back(file.path());
     }
     std::sort(files.begin(), files.end());
+    if (fs::path list = folder / kLocaleListFile; fs::is_regular_file(list, ec)) {
+        Result<std::string> text = ReadFile(list);
+        if (text)
+            LoadLocaleList(text.value(), "localization/" + std::string(kLocaleListFile), report);
+        else
+            report.Error("localization/" + std::string(kLocaleListFile) + ": " +
+                         text.error().message);
+    }
     for (const fs::path& file : files) {
         std::string locale = file.parent_path().filename().string();
         std::string table = file.stem().string();
@@ -56,6 +65,70 @@ void Localization::LoadTable(std::string locale, std::string table, std::string_
         }
         entries[key] = value.get<std::string>();
     }
+}
+
+void Localization::LoadLocaleList(std::string_view json, const std::string& source,
+                                  ContentReport& report) {
+    Json document = Json::parse(json, nullptr, false);
+    const Json* list = document.is_object() ? &document["locales"] : nullptr;
+    if (!list || !list->is_array()) {
+        report.Error(source + ": locales: an array of locale records is required");
+        return;
+    }
+    for (size_t i = 0; i < list->size(); ++i) {
+        ContentReader reader((*list)[i], source, IndexContentPath("locales", i), report, "id");
+        LocaleInfo info;
+        reader.Read("id", info.identifier, ContentReader::Required);
+        reader.Read("code", info.code, ContentReader::Required);
+        reader.Read("name", info.name);
+        if (info.identifier.empty() || info.code.empty()) {
+            if (reader.IsObject() && !reader.failed())
+                report.Error(RecordField(source + ": " + IndexContentPath("locales", i), "id") +
+                             ": id and code must not be empty");
+            continue;
+        }
+        if (FindLocale(info.identifier) || FindLocaleByCode(info.code)) {
+            report.Error(source + ": " + IndexContentPath("locales", i) + ": locale '" + info.code +
+                         "' is listed twice");
+            continue;
+        }
+        AddLocale(std::move(info));
+    }
+}
+
+void Localization::AddLocale(LocaleInfo info) {
+    available_.push_back(std::move(info));
+}
+
+namespace {
+
+bool SameCode(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto norm = [](char c) {
+        return c == '_' ? '-' : char(std::tolower(static_cast<unsigned char>(c)));
+    };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (norm(a[i]) != norm(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+const Localization::LocaleInfo* Localization::FindLocaleByCode(std::string_view code) const {
+    for (const LocaleInfo& info : available_)
+        if (SameCode(info.code, code)) return &info;
+    return nullptr;
+}
+
+const Localization::LocaleInfo* Localization::FindLocale(std::string_view identifier) const {
+    for (const LocaleInfo& info : available_)
+        if (info.identifier == identifier) return &info;
+    return nullptr;
+}
+
+std::string Localization::selectedCode() const {
+    const LocaleInfo* info = FindLocale(selected_);
+    return info ? info->code : selected_;
 }
 
 void Localization::SetEntry(const std::string& locale, const std::string& table,

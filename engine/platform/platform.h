@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/platform/input_event.h"
@@ -11,7 +12,7 @@ namespace engine {
 // drawing and presenting. The window backend lives in platform/sdl, its headless
 // twin in platform/null.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Appends the events that arrived since the last call.
@@ -34,6 +35,9 @@ public:
 
     // Gamepad rumble for haptics: strengths in 0..1; false when no device rumbles.
     virtual bool Rumble(float lowFrequency, float highFrequency, int milliseconds) = 0;
+    // The desktop's languages, most wanted first, as "ja-JP" or "ja" codes; empty when the
+    // machine tells none (headless runs never do, so their start stays the same everywhere).
+    virtual std::vector<std::string> PreferredLocales() const { return {}; }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -46,6 +47,13 @@ class Renderer {
     }
     // Later drawing lands only inside `clip` (pixels); nullopt draws everywhere again.
     virtual void SetClipRect(std::optional<Rect> clip) { (void)clip; }
+    // The font file text is drawn in first (the selected language's font); a line it cannot
+    // draw whole falls back to the renderer's own faces. Empty: the renderer's default.
+    // Renderers that draw no glyphs ignore it.
+    virtual void SetTextFont(const std::filesystem::path& /*fontFile*/) {}
+    // Characters of the lines drawn so far that the font they were drawn in lacks (each
+    // distinct line counted once); 0 for renderers that draw no glyphs.
+    virtual int64_t MissingGlyphCount() const { return 0; }
 
     // Writes what has been drawn since the last Clear as a PNG. False (with a logged
     // reason) when this renderer holds no pixels or the file cannot be written.

@@ -66,4 +66,26 @@ inline ProgramOutcome RunHeadlessProgram(const TempFolder& temp, std::vector<std
     return outcome;
 }
 
+// Starts the program with exactly `args` (no options added) and returns at once: its pid,
+// or -1. stdout goes nowhere, stderr to `errFile`. The caller ends it (kill, waitpid).
+inline pid_t StartProgram(const std::filesystem::path& errFile, std::vector<std::string> args) {
+    std::vector<std::string> all{TESSERA_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    pid_t child = ::fork();
+    if (child == 0) {
+        int out = ::open("/dev/null", O_WRONLY);
+        int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::alarm(120);
+        std::vector<char*> argv;
+        for (std::string& arg : all)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
 }  // namespace engine::testing

@@ -31,6 +31,19 @@ constexpr std::string_view kHangulSystemDirs[] = {
     "/usr/local/share/fonts",
 };
 
+constexpr std::string_view kJapaneseFileNames[] = {"ipag.ttf", "ipagp.ttf"};
+constexpr std::string_view kJapaneseSystemDirs[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic",  // Debian, Ubuntu
+    "/usr/share/fonts/ipa-gothic",
+    "/usr/local/share/fonts",
+};
+constexpr std::string_view kChineseFileNames[] = {"wqy-microhei.ttc"};
+constexpr std::string_view kChineseSystemDirs[] = {
+    "/usr/share/fonts/truetype/wqy",  // Debian, Ubuntu
+    "/usr/share/fonts/wqy-microhei",
+    "/usr/local/share/fonts",
+};
+
 void AddAll(std::vector<fs::path>& out, const fs::path& dir,
             std::span<const std::string_view> fileNames) {
     for (std::string_view name : fileNames)
@@ -40,11 +53,24 @@ void AddAll(std::vector<fs::path>& out, const fs::path& dir,
 }  // namespace
 
 std::vector<fs::path> FontLocator::Candidates(Role role, const char* overrideDir) {
-    const bool main = role == Role::Main;
-    std::span<const std::string_view> names =
-        main ? std::span<const std::string_view>(kMainFileNames) : kHangulFileNames;
-    std::span<const std::string_view> dirs =
-        main ? std::span<const std::string_view>(kMainSystemDirs) : kHangulSystemDirs;
+    std::span<const std::string_view> names = kMainFileNames;
+    std::span<const std::string_view> dirs = kMainSystemDirs;
+    switch (role) {
+        case Role::Main:
+            break;
+        case Role::Hangul:
+            names = kHangulFileNames;
+            dirs = kHangulSystemDirs;
+            break;
+        case Role::Japanese:
+            names = kJapaneseFileNames;
+            dirs = kJapaneseSystemDirs;
+            break;
+        case Role::Chinese:
+            names = kChineseFileNames;
+            dirs = kChineseSystemDirs;
+            break;
+    }
 
     std::vector<fs::path> candidates;
     if (overrideDir != nullptr && *overrideDir != '\0') AddAll(candidates, overrideDir, names);
@@ -64,7 +90,9 @@ fs::path FontLocator::FirstExisting(std::span<const fs::path> candidates) {
 FontLocator::Found FontLocator::Locate() {
     const char* overrideDir = std::getenv("TESSERA_FONT_DIR");
     return {FirstExisting(Candidates(Role::Main, overrideDir)),
-            FirstExisting(Candidates(Role::Hangul, overrideDir))};
+            FirstExisting(Candidates(Role::Hangul, overrideDir)),
+            FirstExisting(Candidates(Role::Japanese, overrideDir)),
+            FirstExisting(Candidates(Role::Chinese, overrideDir))};
 }
 
 }  // namespace engine

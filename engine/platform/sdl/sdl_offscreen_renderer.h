@@ -48,6 +48,10 @@ class SdlOffscreenRenderer : public Renderer {
         return drawer_->MeasureTextRun(utf8, pixelHeight, bold);
     }
     void SetClipRect(std::optional<Rect> clip) override { drawer_->SetClipRect(clip); }
+    void SetTextFont(const std::filesystem::path& fontFile) override {
+        drawer_->SetTextFont(fontFile);
+    }
+    int64_t MissingGlyphCount() const override { return drawer_->MissingGlyphCount(); }
     bool SaveScreenshot(const std::filesystem::path& file) override {
         return drawer_->SaveScreenshot(file);
     }

@@ -34,6 +34,8 @@ class SdlRenderer : public Renderer {
                      bool bold) override;
     Vec2 MeasureTextRun(std::string_view utf8, float pixelHeight, bool bold) override;
     void SetClipRect(std::optional<Rect> clip) override;
+    void SetTextFont(const std::filesystem::path& fontFile) override { text_.SetFont(fontFile); }
+    int64_t MissingGlyphCount() const override { return text_.missingGlyphs(); }
     // Reads back the current target, so call it before Present on a window.
     bool SaveScreenshot(const std::filesystem::path& file) override;
 

@@ -67,13 +67,19 @@ Uint32 NextCodePoint(std::string_view text, size_t& pos) {
     return codePoint;
 }
 
-bool ProvidesAll(TTF_Font* font, std::string_view line) {
+// The glyphs of `line` the font lacks.
+int MissingIn(TTF_Font* font, std::string_view line) {
+    int missing = 0;
     for (size_t pos = 0; pos < line.size();) {
         const Uint32 codePoint = NextCodePoint(line, pos);
         if (codePoint < 0x20) continue;  // control characters have no glyph in any font
-        if (!TTF_GlyphIsProvided32(font, codePoint)) return false;
+        if (!TTF_GlyphIsProvided32(font, codePoint)) ++missing;
     }
-    return true;
+    return missing;
+}
+
+bool ProvidesAll(TTF_Font* font, std::string_view line) {
+    return MissingIn(font, line) == 0;
 }
 
 std::string CacheKey(std::string_view line, int pixelHeight, bool bold) {
@@ -96,9 +102,11 @@ SdlTextDrawer::SdlTextDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
     ttfStarted_ = true;
 
     FontLocator::Found found = FontLocator::Locate();
-    mainFile_ = found.main.empty() ? found.hangul : found.main;
-    hangulFile_ = found.hangul;
-    ready_ = !mainFile_.empty();
+    faceFiles_[1] = found.main.empty() ? found.hangul : found.main;
+    faceFiles_[2] = found.hangul;
+    faceFiles_[3] = found.japanese;
+    faceFiles_[4] = found.chinese;
+    ready_ = !faceFiles_[1].empty();
     if (!ready_ && !warnedNoFont) {
         warnedNoFont = true;
         Log::Warning(
@@ -108,23 +116,43 @@ SdlTextDrawer::SdlTextDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlTextDrawer::~SdlTextDrawer() {
+    DropLines();
+    CloseFonts();
+    if (ttfStarted_) TTF_Quit();
+}
+
+void SdlTextDrawer::DropLines() {
     for (auto& [key, line] : lines_) {
         if (line.texture != nullptr) SDL_DestroyTexture(line.texture);
     }
+    lines_.clear();
+}
+
+void SdlTextDrawer::CloseFonts() {
     for (auto& byHeight : fonts_) {
         for (auto& [height, font] : byHeight) {
             if (font != nullptr) TTF_CloseFont(font);
         }
+        byHeight.clear();
     }
-    if (ttfStarted_) TTF_Quit();
 }
 
-TTF_Font* SdlTextDrawer::FontAt(Face face, int pixelHeight, bool bold) {
-    auto& byHeight = fonts_[size_t(face)];
+void SdlTextDrawer::SetFont(const std::filesystem::path& fontFile) {
+    if (fontFile == faceFiles_[0]) return;
+    DropLines();
+    for (auto& [height, font] : fonts_[0])
+        if (font != nullptr) TTF_CloseFont(font);
+    fonts_[0].clear();
+    faceFiles_[0] = fontFile;
+    if (ttfStarted_ && !fontFile.empty()) ready_ = true;
+}
+
+TTF_Font* SdlTextDrawer::FontAt(size_t face, int pixelHeight, bool bold) {
+    auto& byHeight = fonts_[face];
     const int key = pixelHeight * 2 + (bold ? 1 : 0);
     if (auto it = byHeight.find(key); it != byHeight.end()) return it->second;
 
-    const std::filesystem::path& file = face == Face::Main ? mainFile_ : hangulFile_;
+    const std::filesystem::path& file = faceFiles_[face];
     TTF_Font* font = nullptr;
     if (!file.empty()) {
         font = TTF_OpenFont(file.c_str(), pixelHeight);
@@ -143,13 +171,19 @@ TTF_Font* SdlTextDrawer::FontAt(Face face, int pixelHeight, bool bold) {
 }
 
 TTF_Font* SdlTextDrawer::FontForLine(std::string_view line, int pixelHeight, bool bold) {
-    TTF_Font* main = FontAt(Face::Main, pixelHeight, bold);
-    if (main != nullptr && ProvidesAll(main, line)) return main;
-    if (!hangulFile_.empty() && hangulFile_ != mainFile_) {
-        TTF_Font* hangul = FontAt(Face::Hangul, pixelHeight, bold);
-        if (hangul != nullptr && (main == nullptr || ProvidesAll(hangul, line))) return hangul;
+    TTF_Font* first = nullptr;
+    for (size_t face = 0; face < kFaceCount; ++face) {
+        if (faceFiles_[face].empty()) continue;
+        bool seen = false;
+        for (size_t earlier = 0; earlier < face; ++earlier)
+            seen = seen || faceFiles_[earlier] == faceFiles_[face];
+        if (seen) continue;
+        TTF_Font* font = FontAt(face, pixelHeight, bold);
+        if (font == nullptr) continue;
+        if (first == nullptr) first = font;
+        if (ProvidesAll(font, line)) return font;
     }
-    return main;
+    return first;
 }
 
 const SdlTextDrawer::CachedLine* SdlTextDrawer::LineTexture(std::string_view line, int pixelHeight,
@@ -167,6 +201,10 @@ const SdlTextDrawer::CachedLine* SdlTextDrawer::LineTexture(std::string_view lin
     cached.lastUse = ++useCounter_;
     TTF_Font* font = FontForLine(line, pixelHeight, bold);
     if (font == nullptr) return nullptr;
+    if (const int missing = MissingIn(font, line); missing > 0) {
+        missingGlyphs_ += missing;
+        Log::Warning("[Text] no font draws \"", line, "\" whole: ", missing, " glyph(s) missing");
+    }
 
     const std::string text(line);
     SDL_Surface* surface =

@@ -308,4 +308,17 @@ bool SdlWindowPlatform::Rumble(float lowFrequency, float highFrequency, int mill
                                     RumbleStrength(highFrequency), Uint32(milliseconds)) == 0;
 }
 
+std::vector<std::string> SdlWindowPlatform::PreferredLocales() const {
+    std::vector<std::string> codes;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr) return codes;
+    for (const SDL_Locale* l = locales; l->language != nullptr; ++l) {
+        std::string code = l->language;
+        if (l->country != nullptr && *l->country != '\0') code += std::string("-") + l->country;
+        codes.push_back(std::move(code));
+    }
+    SDL_free(locales);
+    return codes;
+}
+
 }  // namespace engine

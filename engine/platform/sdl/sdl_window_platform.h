@@ -43,6 +43,8 @@ class SdlWindowPlatform : public Platform {
     void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps > 0 ? fps : 0; }
     bool HasWindow() const override { return true; }
     bool Rumble(float lowFrequency, float highFrequency, int milliseconds) override;
+    // SDL_GetPreferredLocales, as "ja-JP" (language alone when no country is given).
+    std::vector<std::string> PreferredLocales() const override;
 
   private:
     SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer);

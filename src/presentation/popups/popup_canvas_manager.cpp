@@ -20,6 +20,8 @@
 #include "presentation/info/bless_info_popup.h"
 #include "presentation/info/blessing_info_vis_controller.h"
 #include "presentation/popups/ui_manager.h"
+#include "presentation/settings/settings_language_popup.h"
+#include "presentation/settings/settings_popup_ui.h"
 
 namespace {
 
@@ -238,4 +240,41 @@ void PopupCanvasManager::OpenQuestPopup() {
 
 void PopupCanvasManager::OpenPostPopup() {
     engine::Log::Info("[PopupCanvasManager] TEST_BUILD: OpenPostPopup disabled.");
+}
+
+namespace {
+
+template <class T>
+T* FindPopup(engine::Ref<T>& popup, engine::Transform& root, const std::string& path) {
+    if (!popup && !path.empty())
+        if (engine::Transform* child = root.Find(path))
+            popup = child->gameObject().GetComponent<T>();
+    return popup.get();
+}
+
+}  // namespace
+
+bool PopupCanvasManager::OpenSettingsPopup() {
+    SettingsPopupUI* popup = FindPopup(settingsPopup, transform(), settingsPopupPath);
+    UIManager* stack = GetComponent<UIManager>();
+    if (!popup || !stack) {
+        engine::Log::Error("[PopupCanvasManager] SettingsPopupUI not assigned.");
+        return false;
+    }
+    if (auto* sound = Neighbour<ISoundManager>()) sound->PlayUIPopupSmall();
+    stack->OpenPopup(popup);
+    return true;
+}
+
+bool PopupCanvasManager::OpenSettingsLanguagePopup() {
+    SettingsLanguagePopup* popup =
+        FindPopup(settingsLanguagePopup, transform(), settingsLanguagePopupPath);
+    UIManager* stack = GetComponent<UIManager>();
+    if (!popup || !stack) {
+        engine::Log::Error("[PopupCanvasManager] SettingsLanguagePopup not assigned.");
+        return false;
+    }
+    if (auto* sound = Neighbour<ISoundManager>()) sound->PlayUIPopupSmall();
+    stack->OpenPopup(popup);
+    return true;
 }

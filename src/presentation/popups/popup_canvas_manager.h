@@ -17,6 +17,8 @@ class BlessingInfoVisController;
 class BlessBingoPopupController;
 class BlessRearrangeController;
 class Player;
+class SettingsLanguagePopup;
+class SettingsPopupUI;
 enum class PlayerType : int;
 
 // The one component of the game scene's popup canvas: it holds the popups and their
@@ -51,6 +53,14 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
     std::string blessBingoPopupPath;
     engine::Ref<BlessRearrangeController> blessRearrangeController;
     std::string blessRearrangePopupPath;
+    engine::Ref<SettingsPopupUI> settingsPopup;
+    engine::Ref<SettingsLanguagePopup> settingsLanguagePopup;
+    // Looked up at the first open: the popups may be made from templates after this wakes.
+    std::string settingsPopupPath;
+    std::string settingsLanguagePopupPath;
+    // Each with the small popup sound; false (with the error line) without the popup.
+    bool OpenSettingsPopup();
+    bool OpenSettingsLanguagePopup();
 
     // Opens the continue prompt: continue answers onContinue, the other button onNewRun.
     // Without a prompt: the error line and false.

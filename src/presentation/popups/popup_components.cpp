@@ -20,6 +20,7 @@
 #include "presentation/info/blessing_info_vis_controller.h"
 #include "presentation/popups/confirm_popup_ui.h"
 #include "presentation/popups/popup_canvas_manager.h"
+#include "presentation/popups/popup_fields.h"
 #include "presentation/popups/ui_manager.h"
 
 namespace {
@@ -31,32 +32,15 @@ struct PopupCanvasFields {
     std::string blessEffectVisualizer;
     std::string blessInfoPopup;
     std::string blessInventoryPopup;
+    std::string settingsPopup;
+    std::string settingsLanguagePopup;
     TESSERA_FIELDS(continuePopup, blessBingoPopup, blessRearrangePopup, blessEffectVisualizer,
-                   blessInfoPopup, blessInventoryPopup)
+                   blessInfoPopup, blessInventoryPopup, settingsPopup, settingsLanguagePopup)
 };
 
 struct UIManagerFields {
     template <class Visitor>
     void Fields(Visitor&) {}
-};
-
-// What every popup's data may set, with the base's defaults.
-struct PopupFields {
-    std::string behavior = "Modal";
-    std::string animType = "RectScaleNormal";
-    std::string closeButton;
-    std::string dimImage;
-    bool dimClickToClose = true;
-    float dimTargetAlpha = 0.8f;
-    float dimFadeInDuration = 0.12f;
-    float dimFadeOutDuration = 0.12f;
-    std::string contentRoot;
-    float scaleInDuration = 0.25f;
-    float scaleOutDuration = 0.2f;
-    float contentFadeInDuration = 0.2f;
-    float contentFadeOutDuration = 0.15f;
-    bool useUnscaledTime = true;
-    bool cancelCloses = true;
 };
 
 struct ConfirmPopupFields : PopupFields {
@@ -71,39 +55,6 @@ struct ConfirmPopupFields : PopupFields {
                    cancelCloses, yesButtonPath, noButtonPath, titleText, descriptionText,
                    unansweredConfirms)
 };
-
-std::optional<PopupBehavior> BehaviorNamed(const std::string& name) {
-    if (name == "Modal") return PopupBehavior::Modal;
-    if (name == "Floating") return PopupBehavior::Floating;
-    return std::nullopt;
-}
-
-std::optional<PopupAnimType> AnimTypeNamed(const std::string& name) {
-    if (name == "None") return PopupAnimType::None;
-    if (name == "RectScaleNormal") return PopupAnimType::RectScaleNormal;
-    if (name == "RectFade") return PopupAnimType::RectFade;
-    return std::nullopt;
-}
-
-void CheckPopup(const PopupFields& f, engine::JsonReadReport& report) {
-    if (!BehaviorNamed(f.behavior))
-        report.warnings.push_back("behavior: expected \"Modal\" or \"Floating\", got \"" +
-                                  f.behavior + "\"");
-    if (!AnimTypeNamed(f.animType))
-        report.warnings.push_back(
-            "animType: expected \"None\", \"RectScaleNormal\" or \"RectFade\", got \"" +
-            f.animType + "\"");
-    for (auto [value, name] : {std::pair{f.dimFadeInDuration, "dimFadeInDuration"},
-                               std::pair{f.dimFadeOutDuration, "dimFadeOutDuration"},
-                               std::pair{f.scaleInDuration, "scaleInDuration"},
-                               std::pair{f.scaleOutDuration, "scaleOutDuration"},
-                               std::pair{f.contentFadeInDuration, "contentFadeInDuration"},
-                               std::pair{f.contentFadeOutDuration, "contentFadeOutDuration"}})
-        if (!(std::isfinite(value) && value >= 0))
-            report.warnings.push_back(std::string(name) + ": expected a number of 0 or more");
-    if (!std::isfinite(f.dimTargetAlpha))
-        report.warnings.push_back("dimTargetAlpha: expected a number");
-}
 
 void Check(ConfirmPopupFields& f, engine::JsonReadReport& report) {
     CheckPopup(f, report);
@@ -146,24 +97,6 @@ void Check(PlacementControllerFields& f, engine::JsonReadReport& report) {
         report.warnings.push_back("curseEffectDuration: expected a number of 0 or more");
 }
 
-void ApplyPopup(PopupUI& popup, const PopupFields& f) {
-    popup.behavior = BehaviorNamed(f.behavior).value_or(PopupBehavior::Modal);
-    popup.animType = AnimTypeNamed(f.animType).value_or(PopupAnimType::RectScaleNormal);
-    popup.closeButtonPath = f.closeButton;
-    popup.dimImagePath = f.dimImage;
-    popup.dimClickToClose = f.dimClickToClose;
-    popup.dimTargetAlpha = f.dimTargetAlpha;
-    popup.dimFadeInDuration = f.dimFadeInDuration;
-    popup.dimFadeOutDuration = f.dimFadeOutDuration;
-    popup.contentRootPath = f.contentRoot;
-    popup.scaleInDuration = f.scaleInDuration;
-    popup.scaleOutDuration = f.scaleOutDuration;
-    popup.contentFadeInDuration = f.contentFadeInDuration;
-    popup.contentFadeOutDuration = f.contentFadeOutDuration;
-    popup.useUnscaledTime = f.useUnscaledTime;
-    popup.cancelCloses = f.cancelCloses;
-}
-
 }  // namespace
 
 void RegisterPopupComponents(engine::ComponentFactory& factory) {
@@ -176,6 +109,8 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
             manager.blessEffectVisualizerPath = f.blessEffectVisualizer;
             manager.blessInfoPopupPath = f.blessInfoPopup;
             manager.blessInventoryPopupPath = f.blessInventoryPopup;
+            manager.settingsPopupPath = f.settingsPopup;
+            manager.settingsLanguagePopupPath = f.settingsLanguagePopup;
         });
     engine::RegisterFieldsKind<UIManagerFields>(
         factory, "UIManager", [](engine::GameObject& object, const UIManagerFields&) {

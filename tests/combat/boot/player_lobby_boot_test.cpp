@@ -59,6 +59,11 @@ class PlayerLobbyBootTest : public ::testing::Test {
              {"BlessInfoPopup", "BlessInventoryPopup", "BlessInventoryController",
               "BlessingInfoVisController", "BlessEffectVisualizer", "DraggableIcon"})
             factory.Register<PresentationStandIn>(name);
+        // The settings popups' kinds, from their own template files.
+        for (const char* name :
+             {"TemplateChildren", "SettingsShortcut", "SettingsPopupUI", "SettingsLanguagePopup",
+              "SettingToggleSlot", "SlotUI", "LocaleFontChanger"})
+            factory.Register<PresentationStandIn>(name);
         factory.Register<PresentationStandIn>("ItemManager");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /
                                                     "engine" / "input_actions.json");

@@ -57,7 +57,14 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
                              "BlessingInfoVisController",
                              "BlessEffectVisualizer",
                              "DraggableIcon",
-                             "UIManager"})
+                             "UIManager",
+                             "TemplateChildren",
+                             "SettingsShortcut",
+                             "SettingsPopupUI",
+                             "SettingsLanguagePopup",
+                             "SettingToggleSlot",
+                             "SlotUI",
+                             "LocaleFontChanger"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }

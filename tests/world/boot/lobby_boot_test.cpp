@@ -52,6 +52,11 @@ class LobbyBootTest : public ::testing::Test {
              {"BlessInfoPopup", "BlessInventoryPopup", "BlessInventoryController",
               "BlessingInfoVisController", "BlessEffectVisualizer", "DraggableIcon"})
             factory.Register<PresentationStandIn>(name);
+        // The settings popups' kinds, from their own template files.
+        for (const char* name :
+             {"TemplateChildren", "SettingsShortcut", "SettingsPopupUI", "SettingsLanguagePopup",
+              "SettingToggleSlot", "SlotUI", "LocaleFontChanger"})
+            factory.Register<PresentationStandIn>(name);
         // The combat layer is not linked here either: no player is spawned.
         struct CombatStandIn : engine::Component {};
         factory.Register<CombatStandIn>("CombatContentLoader");

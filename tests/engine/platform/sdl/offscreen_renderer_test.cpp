@@ -210,6 +210,26 @@ TEST_F(OffscreenRendererTest, DifferentHangulSyllablesDrawDifferentGlyphs) {
     EXPECT_GT(differing, 50);
 }
 
+// Each distinct line a font cannot draw whole counts its missing glyphs once; a chosen first
+// face draws kana, and a line of Hangul still reaches the Hangul face behind it.
+TEST_F(OffscreenRendererTest, GlyphsNoFontHasAreCountedOncePerLine) {
+    SkipWithoutFonts();
+    Renderer& renderer = *renderer_;
+    renderer.Clear(Color::Black());
+    renderer.DrawText("plain", {10, 10}, 16, Color::White());
+    EXPECT_EQ(renderer.MissingGlyphCount(), 0);
+    const char* privateUse = "a\xf4\x8f\xbf\xbd";  // U+10FFFD, in no font
+    renderer.DrawText(privateUse, {10, 40}, 16, Color::White());
+    renderer.DrawText(privateUse, {10, 70}, 16, Color::White());
+    EXPECT_EQ(renderer.MissingGlyphCount(), 1);
+    const FontLocator::Found found = FontLocator::Locate();
+    if (found.japanese.empty() || found.hangul.empty()) return;
+    renderer.SetTextFont(found.japanese);
+    renderer.DrawText("お知らせ", {10, 100}, 16, Color::White());
+    renderer.DrawText("한국어", {10, 130}, 16, Color::White());
+    EXPECT_EQ(renderer.MissingGlyphCount(), 1);
+}
+
 TEST_F(OffscreenRendererTest, AlignmentPlacesTextAroundTheAnchor) {
     SkipWithoutFonts();
     constexpr float kAnchor = 160;
