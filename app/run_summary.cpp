@@ -17,6 +17,7 @@
 #include "core/flow/game_manager.h"
 #include "core/save/save_load_data_manager.h"
 #include "meta/karma/karma_manager.h"
+#include "presentation/hud/hud_summary.h"
 #include "presentation/popups/popup_ui.h"
 #include "presentation/popups/ui_manager.h"
 #include "world/chapter/linear_chapter_manager.h"
@@ -185,6 +186,7 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     out["popupStack"] = DescribePopups();
     out["paused"] = game ? engine::Json(game->InGamePlayPauseCheck()) : engine::Json(nullptr);
     out["audio"] = DescribeAudio();
+    out["hud"] = DescribeHud();
     return out;
 }
 

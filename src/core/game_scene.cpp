@@ -18,6 +18,9 @@ DataLoadReport LoadGameTemplates(PrefabLibrary& prefabs, const std::filesystem::
     // The objects blessings put into the world; a content folder without blessings has none.
     if (std::filesystem::is_directory(content / kBlessingTemplatesFolder))
         report.Append(prefabs.LoadFolder(content, kBlessingTemplatesFolder));
+    // The interface's layouts, put into the scene by name (UiLayout).
+    if (std::filesystem::is_directory(content / kUiLayoutsFolder))
+        report.Append(prefabs.LoadFolder(content, kUiLayoutsFolder));
     return report;
 }
 

@@ -12,6 +12,8 @@
 // file is missing or malformed.
 inline constexpr const char* kGameSceneName = "1.Game";
 inline constexpr const char* kBlessingTemplatesFolder = "blessings/templates";
+// The interface layouts (UI templates) of the game scene.
+inline constexpr const char* kUiLayoutsFolder = "presentation/ui";
 bool RegisterGameScene(engine::Runtime& runtime);
 class PrefabLibrary;
 // The world templates a run instantiates (the core's, and the blessings' when the content has

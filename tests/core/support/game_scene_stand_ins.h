@@ -25,33 +25,18 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
         }
     };
     factory.Register<CameraControllerStandIn>("CameraController");
-    for (const char* name : {"WorldContentLoader",
-                             "GridRepository",
-                             "TileResolver",
-                             "StageGenerator",
-                             "LinearChapterManager",
-                             "PlayerPlacement",
-                             "OnScreenPad",
-                             "ItemManager",
-                             "KarmaManager",
-                             "QuestManager",
-                             "AchievementManager",
-                             "QuestEventBridge",
-                             "TransitionCanvasManager",
-                             "ResultUI",
-                             "StageMapUI",
-                             "PopupCanvasManager",
-                             "ConfirmPopupUI",
-                             "BlessManager",
-                             "BingoManager",
-                             "BlessBingoPopup",
-                             "BlessBingoPopupController",
-                             "BingoSlotUI",
-                             "BingoBoardView",
-                             "BlessRearrangePopup",
-                             "BlessRearrangeController",
-                             "InGameBingoController",
-                             "UIManager"})
+    for (const char* name :
+         {"WorldContentLoader", "GridRepository", "TileResolver", "StageGenerator",
+          "LinearChapterManager", "PlayerPlacement", "OnScreenPad", "ItemManager", "KarmaManager",
+          "QuestManager", "AchievementManager", "QuestEventBridge", "TransitionCanvasManager",
+          "ResultUI", "StageMapUI", "PopupCanvasManager", "ConfirmPopupUI", "BlessManager",
+          "BingoManager", "BlessBingoPopup", "BlessBingoPopupController", "BingoSlotUI",
+          "BingoBoardView", "BlessRearrangePopup", "BlessRearrangeController",
+          "InGameBingoController", "UIManager",
+          // The HUD, the world's feedback and messages.
+          "UiLayout", "WorldSpaceCanvasRoot", "InGameMessageManager", "DamageNumberManager",
+          "ItemPickupIconManager", "FixedCanvasManager", "StatusInfoPopupUI", "HealthShieldBarUI",
+          "EnergyBarUI", "AnimatedCurrencyDisplay"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }
