@@ -19,6 +19,7 @@
 #include "engine/core/runtime.h"
 #include "engine/localization/localization.h"
 #include "meta/karma/karma_manager.h"
+#include "presentation/hud/hud_summary.h"
 #include "presentation/popups/popup_ui.h"
 #include "presentation/popups/ui_manager.h"
 #include "world/chapter/linear_chapter_manager.h"
@@ -192,6 +193,7 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
                             : engine::Json(nullptr);
     out["missingGlyphs"] =
         runtime ? runtime->platform().GetRenderer().MissingGlyphCount() : int64_t(0);
+    out["hud"] = DescribeHud();
     return out;
 }
 

@@ -87,6 +87,7 @@ bool OnScreenPad::IsHeld(Direction dir) const {
 
 void OnScreenPad::OnEnable() {
     runtime_ = &engine::Runtime::Current();
+    if (revealOnPointer) visible = false;
     drawHook_ = runtime_->AddFrameHook(
         engine::FramePhase::Draw, [this] { Draw(runtime_->platform().GetRenderer()); },
         kDrawHookOrder);
@@ -108,6 +109,14 @@ void OnScreenPad::OnDisable() {
 
 void OnScreenPad::OnPlatformEvent(const engine::PlatformEvent& event) {
     using Type = engine::PlatformEvent::Type;
+    if (revealOnPointer) {
+        if (event.type == Type::KeyDown || event.type == Type::GamepadButtonDown) {
+            SetVisible(false);
+            return;
+        }
+        if (!visible && event.type == Type::PointerDown && !OnInterface(event.position))
+            visible = true;
+    }
     // A field set straight from data or code skips SetVisible; catch up here.
     if (!visible) {
         LetGoOfAll();

@@ -59,8 +59,12 @@ class OnScreenPad : public engine::Component {
     static constexpr engine::Color kLitArrowColor{0.1f, 0.08f, 0.04f, 0.95f};
 
     bool visible = true;
+    // The window's rule: the pad stays hidden until a touch or a mouse press lands on the
+    // play area, and hides again at the next key or gamepad button, so a player at a
+    // keyboard never sees it. The revealing press is taken as any other press.
+    bool revealOnPointer = false;
 
-    TESSERA_FIELDS(visible)
+    TESSERA_FIELDS(visible, revealOnPointer)
 
     // The button rectangles in screen pixels (y down), in kButtons order.
     static std::array<engine::Rect, 4> Layout(engine::Int2 screenSize);

@@ -1,6 +1,7 @@
 #include "presentation/presentation_components.h"
 
 #include "presentation/camera_controller.h"
+#include "presentation/hud/hud_components.h"
 #include "presentation/on_screen_pad.h"
 #include "presentation/popups/popup_components.h"
 #include "presentation/settings/settings_components.h"
@@ -12,4 +13,5 @@ void RegisterPresentationComponents(engine::ComponentFactory& factory) {
     RegisterTransitionComponents(factory);
     RegisterPopupComponents(factory);
     RegisterSettingsComponents(factory);
+    RegisterHudComponents(factory);
 }

@@ -590,5 +590,22 @@ TEST(HeadlessRunTest, ScreenshotsOfThePlacementAndOfTheContinuePrompt) {
     EXPECT_EQ(saved.summary["paused"], true);
 }
 
+// The lobby's HUD shows player 0's hearts, energy, stats and the fresh run's currencies.
+TEST(HeadlessRunTest, TheLobbyHudShowsThePlayersNumbers) {
+    engine::testing::TempFolder temp;
+    ProgramRun run = Headless(1, {"--seconds", "1"}, temp / "data");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const engine::Json& hud = run.summary["hud"];
+    ASSERT_TRUE(hud.is_object()) << run.summary.dump();
+    const engine::Json& player = run.summary["player"];
+    const int health = player["health"].get<int>();
+    const int shield = player["shield"].get<int>();
+    EXPECT_EQ(hud["hearts"].size(), size_t((health + shield + 1) / 2)) << hud.dump();
+    EXPECT_EQ(hud["hearts"][0], "UI_Heart_Full");
+    EXPECT_FALSE(hud["energyAlphas"].empty());
+    EXPECT_EQ(hud["stats"]["attack"], std::to_string(run.summary["stats"]["Attack"].get<int>()));
+    EXPECT_EQ(hud["currencies"], (engine::Json{{"gold", "0"}, {"keys", "3"}, {"pickaxes", "100"}}));
+}
+
 }  // namespace
 }  // namespace tessera

@@ -315,3 +315,27 @@ TEST_F(OnScreenPadTest, APressOnARaycastBlockingElementIsTheInterfacesNotThePads
 }
 
 }  // namespace
+
+TEST_F(OnScreenPadTest, TheWindowShowsThePadFromAPointerPressUntilTheNextKey) {
+    pad.revealOnPointer = true;
+    pad.SetEnabled(false);
+    pad.SetEnabled(true);
+    runtime.RunFrame();
+    target.calls.clear();  // the disable's cancels
+    EXPECT_FALSE(pad.visible);
+    // The press that reveals it is taken as a press.
+    EXPECT_EQ(Send(Type::PointerDown, 0, On(Direction::Left)), Calls{"start Left"});
+    EXPECT_TRUE(pad.visible);
+    // A key hides it and lets go of what it held.
+    EXPECT_EQ(SendEvent(engine::PlatformEvent::MakeKey(engine::Key::W, true)),
+              Calls{"cancel Left"});
+    EXPECT_FALSE(pad.visible);
+    EXPECT_EQ(Send(Type::PointerUp, 0, On(Direction::Left)), Calls{});
+    // A press on the world shows it again; a gamepad button hides it.
+    EXPECT_EQ(Send(Type::PointerDown, 1, {640, 200}), Calls{});
+    EXPECT_TRUE(pad.visible);
+    engine::PlatformEvent button;
+    button.type = Type::GamepadButtonDown;
+    SendEvent(button);
+    EXPECT_FALSE(pad.visible);
+}

@@ -219,6 +219,25 @@ enum class DamageNumberStyle : int {
 
 enum class DamageNumberSymbol : int { None = 0, Plus = 1, Minus = 2 };
 
+// How a number jumps: world units and seconds. Defined when any field but PopDuration is
+// above 0; an undefined motion leaves the choice to the style's or the manager's default.
+struct DamageNumberMotion {
+    float JumpHeight = 0;
+    float JumpDuration = 0;
+    float HorizontalRange = 0;
+    float PopScale = 0;
+    float PopDuration = 0;
+    float FadeDuration = 0;
+
+    bool IsDefined() const {
+        return JumpDuration > 0 || FadeDuration > 0 || JumpHeight > 0 || HorizontalRange > 0 ||
+               PopScale > 0;
+    }
+    static constexpr DamageNumberMotion Default() {
+        return {1.1f, 0.65f, 0.35f, 1.3f, 0.12f, 0.35f};
+    }
+};
+
 struct DamageNumberRequest {
     engine::Vec3 WorldPosition;
     int Value = 0;  // the digits show its absolute value
@@ -228,6 +247,8 @@ struct DamageNumberRequest {
     bool ForceShow = false;
     // Raises the number along the up axis, on top of the manager's own default height.
     float AdditionalYOffset = 0;
+    // Used when defined.
+    DamageNumberMotion MotionSettings;
 };
 
 class IDamageNumbers {

@@ -53,7 +53,11 @@ class PlayerLobbyBootTest : public ::testing::Test {
              {"TransitionCanvasManager", "ResultUI", "StageMapUI", "PopupCanvasManager",
               "ConfirmPopupUI", "BlessBingoPopup", "BlessBingoPopupController", "BingoSlotUI",
               "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController",
-              "InGameBingoController"})
+              "InGameBingoController",
+              // The HUD, the world's feedback and messages.
+              "UiLayout", "WorldSpaceCanvasRoot", "InGameMessageManager", "DamageNumberManager",
+              "ItemPickupIconManager", "FixedCanvasManager", "StatusInfoPopupUI",
+              "HealthShieldBarUI", "EnergyBarUI", "AnimatedCurrencyDisplay"})
             factory.Register<PresentationStandIn>(name);
         for (const char* name :
              {"BlessInfoPopup", "BlessInventoryPopup", "BlessInventoryController",

@@ -64,7 +64,17 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
                              "SettingsLanguagePopup",
                              "SettingToggleSlot",
                              "SlotUI",
-                             "LocaleFontChanger"})
+                             "LocaleFontChanger",
+                             "UiLayout",
+                             "WorldSpaceCanvasRoot",
+                             "InGameMessageManager",
+                             "DamageNumberManager",
+                             "ItemPickupIconManager",
+                             "FixedCanvasManager",
+                             "StatusInfoPopupUI",
+                             "HealthShieldBarUI",
+                             "EnergyBarUI",
+                             "AnimatedCurrencyDisplay"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }
