@@ -19,6 +19,7 @@
 #include "meta/karma/karma_manager.h"
 #include "presentation/popups/popup_ui.h"
 #include "presentation/popups/ui_manager.h"
+#include "presentation/shop/shop_summary.h"
 #include "world/chapter/linear_chapter_manager.h"
 #include "world/grid/grid.h"
 #include "world/room/room_controller.h"
@@ -185,6 +186,7 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     out["popupStack"] = DescribePopups();
     out["paused"] = game ? engine::Json(game->InGamePlayPauseCheck()) : engine::Json(nullptr);
     out["audio"] = DescribeAudio();
+    out["shop"] = DescribeShop();
     return out;
 }
 

@@ -34,6 +34,15 @@ public:
 
     // Gamepad rumble for haptics: strengths in 0..1; false when no device rumbles.
     virtual bool Rumble(float lowFrequency, float highFrequency, int milliseconds) = 0;
+
+    // The window over the whole screen, or back to a window. Whatever the window's size, the
+    // picture keeps its proportions, scaled to fit and centred. Without a window the request
+    // is only remembered.
+    virtual void SetFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
+    virtual bool IsFullscreen() const { return fullscreen_; }
+
+private:
+    bool fullscreen_ = false;
 };
 
 }  // namespace engine

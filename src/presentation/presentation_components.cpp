@@ -3,6 +3,7 @@
 #include "presentation/camera_controller.h"
 #include "presentation/on_screen_pad.h"
 #include "presentation/popups/popup_components.h"
+#include "presentation/shop/shop_components.h"
 #include "presentation/transitions/transition_components.h"
 
 void RegisterPresentationComponents(engine::ComponentFactory& factory) {
@@ -10,4 +11,5 @@ void RegisterPresentationComponents(engine::ComponentFactory& factory) {
     factory.Register<OnScreenPad>("OnScreenPad");
     RegisterTransitionComponents(factory);
     RegisterPopupComponents(factory);
+    RegisterShopAndCharacterSelectComponents(factory);
 }

@@ -43,6 +43,9 @@ class SdlWindowPlatform : public Platform {
     void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps > 0 ? fps : 0; }
     bool HasWindow() const override { return true; }
     bool Rumble(float lowFrequency, float highFrequency, int milliseconds) override;
+    // Desktop full screen (the desktop's own resolution, no mode change).
+    void SetFullscreen(bool fullscreen) override;
+    bool IsFullscreen() const override;
 
   private:
     SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer);

@@ -23,7 +23,12 @@ struct PopupCanvasFields {
     std::string blessBingoPopup;
     std::string blessRearrangePopup;
     std::string blessEffectVisualizer;
-    TESSERA_FIELDS(continuePopup, blessBingoPopup, blessRearrangePopup, blessEffectVisualizer)
+    std::string characterSelectPopup;
+    std::string characterSelectPopupTemplate;
+    std::string shopPopup;
+    std::string shopPopupTemplate;
+    TESSERA_FIELDS(continuePopup, blessBingoPopup, blessRearrangePopup, blessEffectVisualizer,
+                   characterSelectPopup, characterSelectPopupTemplate, shopPopup, shopPopupTemplate)
 };
 
 struct UIManagerFields {
@@ -152,6 +157,10 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
             manager.continuePopupPath = f.continuePopup;
             manager.blessBingoPopupPath = f.blessBingoPopup;
             manager.blessRearrangePopupPath = f.blessRearrangePopup;
+            manager.characterSelectPopupPath = f.characterSelectPopup;
+            manager.characterSelectPopupTemplate = f.characterSelectPopupTemplate;
+            manager.shopPopupPath = f.shopPopup;
+            manager.shopPopupTemplate = f.shopPopupTemplate;
             (void)f.blessEffectVisualizer;
         });
     engine::RegisterFieldsKind<UIManagerFields>(

@@ -51,7 +51,12 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
                              "BlessRearrangePopup",
                              "BlessRearrangeController",
                              "InGameBingoController",
-                             "UIManager"})
+                             "UIManager",
+                             "NPCShopPopupUI",
+                             "ShopPopupController",
+                             "ShopSlotUI",
+                             "CharacterSelectPopupUI",
+                             "CharacterSelectUIController"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }
