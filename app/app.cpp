@@ -40,6 +40,7 @@
 #include "engine/input/input_action_set.h"
 #include "engine/input/input_system.h"
 #include "engine/input/replay_script.h"
+#include "engine/input/window_mode_keys.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/localized_assets.h"
 #include "engine/online/local_analytics.h"
@@ -257,6 +258,8 @@ int RunApp(const AppOptions& options) {
             if (auto device = engine::MakeSdlAudioBackend())
                 runtime.Service<engine::AudioEngine>().SetBackend(std::move(device));
         LoadInputActions(runtime, content);
+        // F11 and Alt+Enter switch full screen; the last choice comes back at the start.
+        runtime.Service<engine::WindowModeKeys>().ApplySaved();
         LoadSpriteLooks(runtime, content);
         LoadLocalization(runtime, content);
         RegisterTitleScene(runtime);

@@ -77,6 +77,13 @@ void AutoplayBot::OnFrame() {
         ++confirms_;
         return;
     }
+    // The camp fire's character select and the keeper's shop open when it talks to them; it
+    // keeps its character and buys nothing, so it closes them as a person would, with Escape.
+    if (PopupCanvasManager* popups = PopupCanvasManager::TryGetInstance();
+        popups && popups->talkPopupOpen()) {
+        Press(Decision{engine::Key::Escape, Intent::Interact}, now);
+        return;
+    }
     if (game_->awaitingDefeatConfirm()) {
         // The result screen after a defeat: confirmed with Enter, as a person would.
         Press(Decision{engine::Key::Enter, Intent::Interact}, now);

@@ -34,7 +34,7 @@ int PrintLootDraws(const std::filesystem::path& contentRoot, const std::string& 
     std::optional<LootTableID> id = ParseEnum<LootTableID>(tableName);
     if (!id || *id == LootTableID::None) {
         err << "tessera: loot: unknown loot table '" << tableName << "'; tables:";
-        for (int i = 1; i <= static_cast<int>(LootTableID::Altar_Blessing_Pool); ++i)
+        for (int i = 1; i <= static_cast<int>(LootTableID::Shop_Item_Pool); ++i)
             err << " " << EnumName(static_cast<LootTableID>(i));
         err << "\n";
         return 2;

@@ -22,6 +22,7 @@
 #include "presentation/hud/hud_summary.h"
 #include "presentation/popups/popup_ui.h"
 #include "presentation/popups/ui_manager.h"
+#include "presentation/shop/shop_summary.h"
 #include "world/chapter/linear_chapter_manager.h"
 #include "world/grid/grid.h"
 #include "world/room/room_controller.h"
@@ -194,6 +195,7 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
     out["missingGlyphs"] =
         runtime ? runtime->platform().GetRenderer().MissingGlyphCount() : int64_t(0);
     out["hud"] = DescribeHud();
+    out["shop"] = DescribeShop();
     return out;
 }
 

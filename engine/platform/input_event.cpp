@@ -16,11 +16,11 @@ constexpr std::array<std::string_view, size_t(Key::Count)> kKeyNames = {
     "5",        "6",         "7",     "8",      "9",   "Up",        "Down",      "Left",
     "Right",    "Space",     "Enter", "Escape", "Tab", "Backspace", "LeftShift", "RightShift",
     "LeftCtrl", "RightCtrl", "F1",    "F2",     "F3",  "F4",        "F5",        "F6",
-    "F7",       "F8",        "F9",    "F10",    "F11", "F12",
+    "F7",       "F8",        "F9",    "F10",    "F11", "F12",       "LeftAlt",   "RightAlt",
 };
 static_assert(kKeyNames[size_t(Key::A)] == "A" && kKeyNames[size_t(Key::Num0)] == "0" &&
               kKeyNames[size_t(Key::Up)] == "Up" && kKeyNames[size_t(Key::F1)] == "F1" &&
-              kKeyNames.back() == "F12");
+              kKeyNames[size_t(Key::F12)] == "F12" && kKeyNames.back() == "RightAlt");
 
 constexpr std::array<std::string_view, size_t(GamepadButton::Count)> kButtonNames = {
     "South",    "East",      "West",         "North",         "DpadUp", "DpadDown",

@@ -38,6 +38,15 @@ class Platform {
     // The desktop's languages, most wanted first, as "ja-JP" or "ja" codes; empty when the
     // machine tells none (headless runs never do, so their start stays the same everywhere).
     virtual std::vector<std::string> PreferredLocales() const { return {}; }
+
+    // The window over the whole screen, or back to a window. Whatever the window's size, the
+    // picture keeps its proportions, scaled to fit and centred. Without a window the request
+    // is only remembered.
+    virtual void SetFullscreen(bool fullscreen) { fullscreen_ = fullscreen; }
+    virtual bool IsFullscreen() const { return fullscreen_; }
+
+  private:
+    bool fullscreen_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "presentation/on_screen_pad.h"
 #include "presentation/popups/popup_components.h"
 #include "presentation/settings/settings_components.h"
+#include "presentation/shop/shop_components.h"
 #include "presentation/transitions/transition_components.h"
 
 void RegisterPresentationComponents(engine::ComponentFactory& factory) {
@@ -14,4 +15,5 @@ void RegisterPresentationComponents(engine::ComponentFactory& factory) {
     RegisterPopupComponents(factory);
     RegisterSettingsComponents(factory);
     RegisterHudComponents(factory);
+    RegisterShopAndCharacterSelectComponents(factory);
 }

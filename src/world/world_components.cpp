@@ -1,15 +1,22 @@
 #include "world/world_components.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/template_library.h"
+#include "engine/render/hex_color.h"
 #include "world/chapter/linear_chapter_manager.h"
 #include "world/exits/elevator_grid_entity.h"
 #include "world/exits/enemy_summon_spawner.h"
 #include "world/exits/feature_animator.h"
 #include "world/exits/portal.h"
 #include "world/exits/state_sprites.h"
+#include "world/features/camp_fire.h"
 #include "world/features/chest.h"
 #include "world/features/grid_attachment.h"
 #include "world/features/grid_feature.h"
+#include "world/features/inert_features.h"
+#include "world/features/npc.h"
 #include "world/features/pot.h"
 #include "world/features/structural_link.h"
 #include "world/features/wall.h"
@@ -20,6 +27,32 @@
 #include "world/tiles/tile_components.h"
 #include "world/tiles/tile_resolver.h"
 #include "world/world_content.h"
+
+namespace {
+
+// The shop keeper's editor data over the feature's own.
+struct NPCFields {
+    BreakType breakType = BreakType::Interact;
+    Faction thisFaction = Faction::Neutral;
+    int maxDurability = 1;
+    std::string nameLocalizationKey;
+    std::string nameColor = "#ffffff";
+    float messageYOffset = 1.2f;
+    int detectionRange = 1;
+    TESSERA_FIELDS(breakType, thisFaction, maxDurability, nameLocalizationKey, nameColor,
+                   messageYOffset, detectionRange)
+};
+
+void Check(NPCFields& f, engine::JsonReadReport& report) {
+    if (!engine::ParseHexColor(f.nameColor))
+        report.warnings.push_back(
+            "nameColor: expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + f.nameColor +
+            "\"");
+    if (!std::isfinite(f.messageYOffset))
+        report.warnings.push_back("messageYOffset: expected a number");
+}
+
+}  // namespace
 
 void RegisterWorldComponents(engine::ComponentFactory& factory) {
     // Scene managers.
@@ -40,6 +73,19 @@ void RegisterWorldComponents(engine::ComponentFactory& factory) {
     factory.Register<WallHP>("WallHP");
     factory.Register<StructuralLink>("StructuralLink");
     factory.Register<CampFire>("CampFire");
+    engine::RegisterFieldsKind<NPCFields>(
+        factory, "NPC", [](engine::GameObject& object, const NPCFields& f) {
+            auto& keeper = object.AddComponent<NPC>();
+            keeper.breakType = f.breakType;
+            keeper.thisFaction = f.thisFaction;
+            keeper.maxDurability = f.maxDurability;
+            keeper.nameLocalizationKey = f.nameLocalizationKey;
+            keeper.nameColor = engine::ParseHexColor(f.nameColor).value_or(engine::Color::White());
+            keeper.messageYOffset = std::isfinite(f.messageYOffset) ? f.messageYOffset : 1.2f;
+            keeper.detectionRange = f.detectionRange;
+        });
+    factory.Register<CookPot>("CookPot");
+    factory.Register<TresureBox>("TresureBox");
     factory.Register<Alter>("Alter");
     factory.Register<BingoRearrangeAltar>("BingoRearrangeAltar");
     factory.Register<Portal>("Portal");

@@ -607,5 +607,65 @@ TEST(HeadlessRunTest, TheLobbyHudShowsThePlayersNumbers) {
     EXPECT_EQ(hud["currencies"], (engine::Json{{"gold", "0"}, {"keys", "3"}, {"pickaxes", "100"}}));
 }
 
+// In the lobby the player walks up to the camp fire, talks to it, walks the character select
+// to the Mage with D and confirms with Enter: the Mage stands on the same cell and play runs on.
+TEST(HeadlessRunTest, TheCampFireSwapsToTheCharacterPickedWithTheKeys) {
+    engine::testing::TempFolder temp;
+    const std::filesystem::path replay = temp / "swap.replay";
+    engine::testing::WriteFileBytes(
+        replay, Taps({{1.5, "W"}, {2.5, "W"}, {3.5, "W"}, {4.5, "D"}, {5.2, "Enter"}}));
+    ProgramRun open = Headless(1, {"--seconds", "4.2", "--replay", replay.string()});
+    ASSERT_EQ(open.exitCode, 0) << open.err;
+    EXPECT_EQ(open.summary["popupStack"], engine::Json::array({"CharacterSelectPopup"}))
+        << open.summary.dump();
+    EXPECT_EQ(open.summary["player"]["type"], "Warrior");
+
+    ProgramRun done = Headless(1, {"--seconds", "7", "--replay", replay.string()});
+    ASSERT_EQ(done.exitCode, 0) << done.err;
+    EXPECT_EQ(done.summary["player"]["type"], "Mage") << done.summary.dump();
+    EXPECT_EQ(done.summary["player"]["cell"], engine::Json::array({6, 5}));
+    EXPECT_EQ(done.summary["popupStack"], engine::Json::array());
+    EXPECT_EQ(done.summary["paused"], false);
+}
+
+// On the shop floor of seed 5 the player walks up to the keeper and talks to him: the shop
+// opens with its three offers; D focuses the first offer's buy button and Enter tries to buy it
+// with no gold, which the log refuses and leaves the offer on sale.
+TEST(HeadlessRunTest, TheKeeperOpensTheShopAndAPurchaseWithoutGoldIsRefused) {
+    ProgramRun look = Headless(5, {"--seconds", "1"});
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    const engine::Json& rooms = look.summary["stageRooms"];
+    int floor = -1;
+    for (size_t i = 0; i < rooms.size(); ++i)
+        if (rooms[i] == "Prison_Shop_01" && floor < 0) floor = int(i);
+    ASSERT_GT(floor, 0) << look.summary.dump();
+    EXPECT_EQ(look.summary["shop"], engine::Json::array()) << "nothing drawn before a visit";
+
+    engine::testing::TempFolder temp;
+    std::vector<std::pair<double, std::string>> taps;
+    for (int step = 0; step < 7; ++step)
+        taps.push_back({9.0 + 0.6 * step, "W"});
+    taps.push_back({13.7, "D"});
+    taps.push_back({14.2, "Enter"});
+    const std::filesystem::path replay = temp / "shop.replay";
+    engine::testing::WriteFileBytes(replay, Taps(taps));
+    const std::filesystem::path logFile = temp / "run.log";
+    ProgramRun run = Headless(5, {"--floor", std::to_string(floor), "--seconds", "15", "--replay",
+                                  replay.string(), "--log", logFile.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const engine::Json& s = run.summary;
+    EXPECT_EQ(s["roomType"], "Shop") << s.dump();
+    EXPECT_EQ(s["popupStack"], engine::Json::array({"NPCShopPopup"})) << s.dump();
+    ASSERT_EQ(s["shop"].size(), 3u) << s.dump();
+    for (const engine::Json& offer : s["shop"]) {
+        EXPECT_TRUE(offer["item"].is_string()) << offer.dump();
+        EXPECT_GT(offer["price"].get<int>(), 0) << offer.dump();
+        EXPECT_EQ(offer["sold"], false) << offer.dump();
+    }
+    EXPECT_EQ(s["inventory"]["gold"], 0);
+    EXPECT_NE(engine::testing::ReadFileBytes(logFile).find("골드가 부족합니다!"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace tessera

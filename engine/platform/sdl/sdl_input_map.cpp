@@ -45,6 +45,10 @@ Key KeyFromScancode(SDL_Scancode scancode) {
             return Key::LeftCtrl;
         case SDL_SCANCODE_RCTRL:
             return Key::RightCtrl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
         default:
             return Key::Unknown;
     }

@@ -70,6 +70,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(re
 Int2 SdlRenderer::Size() const {
     int w = 0;
     int h = 0;
+    // A window's renderer draws at its logical size, whatever the window's own.
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    if (w > 0 && h > 0) return {w, h};
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {w, h};
 }
@@ -191,7 +194,23 @@ void SdlRenderer::SetClipRect(std::optional<Rect> clip) {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
-    const Int2 size = Size();
+    // The whole back buffer as the screen shows it, bars included: with a logical size the
+    // read would be scaled to the picture's area, which need not be the buffer's size.
+    int logicalW = 0;
+    int logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    struct LogicalSizeRestorer {
+        SDL_Renderer* renderer;
+        int w, h;
+        ~LogicalSizeRestorer() {
+            if (w > 0 && h > 0) SDL_RenderSetLogicalSize(renderer, w, h);
+        }
+    } restore{renderer_, logicalW, logicalH};
+    if (logicalW > 0 && logicalH > 0) SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    int outputW = 0;
+    int outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const Int2 size{outputW, outputH};
     if (size.x <= 0 || size.y <= 0) {
         Log::Warning("[Renderer] Screenshot ", file.string(),
                      " not written: the render target is empty");

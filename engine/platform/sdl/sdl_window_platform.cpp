@@ -67,7 +67,21 @@ std::unique_ptr<SdlWindowPlatform> SdlWindowPlatform::Create(const Options& opti
         SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
+    // The game draws at the window's first size; a resized or full-screen window shows that
+    // picture scaled to fit, centred, with bars where the proportions differ, and SDL maps
+    // the mouse back onto it.
+    SDL_RenderSetLogicalSize(renderer, options.size.x, options.size.y);
     return std::unique_ptr<SdlWindowPlatform>(new SdlWindowPlatform(window, renderer));
+}
+
+void SdlWindowPlatform::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("[Platform] Full screen ", fullscreen ? "on" : "off",
+                     " failed: ", SDL_GetError());
+}
+
+bool SdlWindowPlatform::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer)

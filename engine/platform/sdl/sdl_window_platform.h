@@ -45,6 +45,9 @@ class SdlWindowPlatform : public Platform {
     bool Rumble(float lowFrequency, float highFrequency, int milliseconds) override;
     // SDL_GetPreferredLocales, as "ja-JP" (language alone when no country is given).
     std::vector<std::string> PreferredLocales() const override;
+    // Desktop full screen (the desktop's own resolution, no mode change).
+    void SetFullscreen(bool fullscreen) override;
+    bool IsFullscreen() const override;
 
   private:
     SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer);

@@ -12,6 +12,7 @@ enum class LootTableID : int {
     Chest_Wooden_Normal = 5,
     Chest_Golden_Rare = 6,
     Altar_Blessing_Pool = 7,
+    Shop_Item_Pool = 8,
 };
 
 template <>
@@ -29,5 +30,6 @@ struct EnumNames<LootTableID> {
         std::pair{LootTableID::Chest_Wooden_Normal, std::string_view("Chest_Wooden_Normal")},
         std::pair{LootTableID::Chest_Golden_Rare, std::string_view("Chest_Golden_Rare")},
         std::pair{LootTableID::Altar_Blessing_Pool, std::string_view("Altar_Blessing_Pool")},
+        std::pair{LootTableID::Shop_Item_Pool, std::string_view("Shop_Item_Pool")},
     };
 };

@@ -190,6 +190,12 @@ class IPopupCanvasManager {
     virtual void OpenBlessRearrange() {}
     // The altars' blessing card; null when the canvas has none.
     virtual IBlessingCard* GetBlessingCard() { return nullptr; }
+    // The character select popup (the camp fire); nothing without one.
+    virtual void OpenCharacterSelectPopup() {}
+    // Whether the character select popup is the stack's current open popup.
+    virtual bool IsCharacterSelectOnTop() const { return false; }
+    // The shop popup for `player` (the shop keeper). False, opening nothing, without a shop.
+    virtual bool OpenShop(Player& /*player*/) { return false; }
 };
 
 // Short texts rising over something in the world ("UI_No_Key" over a chest). The key is
@@ -200,6 +206,14 @@ class IInGameMessageManager {
     virtual void ShowLocalizedMessage(const std::string& entryKey, engine::Transform* anchor,
                                       std::optional<engine::Color> overrideColor,
                                       std::optional<engine::Vec3> overrideOffset) = 0;
+    // A text that stays over `anchor`, `yOffset` above it, until hidden. A manager without
+    // lasting views shows it once as a floating one.
+    virtual void ShowPersistentLocalizedMessage(const std::string& entryKey,
+                                                engine::Transform* anchor, engine::Color color,
+                                                float yOffset) {
+        ShowLocalizedMessage(entryKey, anchor, color, engine::Vec3{0, yOffset, 0});
+    }
+    virtual void HidePersistentMessage(engine::Transform* /*anchor*/) {}
 };
 
 // Floating numbers over characters: damage, heals and shield changes. A request with value 0

@@ -54,7 +54,13 @@ class InGameMessageManager : public Singleton<InGameMessageManager>, public IInG
     void ShowPersistentMessage(const std::string& message, engine::Transform* anchor,
                                std::optional<engine::Color> color = std::nullopt,
                                std::optional<float> height = std::nullopt);
-    void HidePersistentMessage(engine::Transform* anchor);
+    // The core's form of a lasting text: `yOffset` is its height above the anchor.
+    void ShowPersistentLocalizedMessage(const std::string& entryKey, engine::Transform* anchor,
+                                        engine::Color color, float yOffset) override {
+        ShowPersistentLocalizedMessage(entryKey, anchor, std::optional<engine::Color>(color),
+                                       std::optional<float>(yOffset));
+    }
+    void HidePersistentMessage(engine::Transform* anchor) override;
     void RegisterCamera(engine::Camera* camera, bool overrideCached);
 
     std::string ResolveLocalizedString(const std::string& entryKey);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "combat/player/player.h"
+#include "core/data/prefab_library.h"
 #include "core/event_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/services/game_services.h"
@@ -16,12 +17,16 @@
 #include "presentation/bingo/bless_bingo_popup_controller.h"
 #include "presentation/bingo/bless_inventory_controller.h"
 #include "presentation/bingo/bless_rearrange_controller.h"
+#include "presentation/character_select/character_select_popup_ui.h"
+#include "presentation/character_select/character_select_ui_controller.h"
 #include "presentation/info/bless_effect_visualizer.h"
 #include "presentation/info/bless_info_popup.h"
 #include "presentation/info/blessing_info_vis_controller.h"
 #include "presentation/popups/ui_manager.h"
 #include "presentation/settings/settings_language_popup.h"
 #include "presentation/settings/settings_popup_ui.h"
+#include "presentation/shop/npc_shop_popup_ui.h"
+#include "presentation/shop/shop_popup_controller.h"
 
 namespace {
 
@@ -62,8 +67,41 @@ void PopupCanvasManager::OnSingletonAwake() {
             PartAt<BlessEffectVisualizer>(transform(), blessEffectVisualizerPath);
     infoHandler_ = BingoSlotUI::OnInfoPopupRequested.Add(
         [this](BlessInstance* bless, engine::Vec2 at) { ShowBlessInfoPopup(bless, at); });
+    FindLaterPopups();
     GameServices::Current().Provide<IPopupCanvasManager>(*this, *this);
     GameServices::Current().Provide<IBlessPlacement>(*this, *this);
+}
+
+namespace {
+
+// The child at `path`, else an instance of the named template under `parent` (switched off
+// until opened), else null.
+engine::GameObject* FindOrBuild(engine::GameObject& parent, const std::string& path,
+                                const std::string& templateName) {
+    if (!path.empty())
+        if (engine::Transform* child = parent.transform().Find(path)) return &child->gameObject();
+    if (templateName.empty()) return nullptr;
+    const engine::ObjectTemplate* layout = PrefabLibrary::Current().Find(templateName);
+    if (!layout) {
+        engine::Log::Warning("[PopupCanvasManager] no layout template '", templateName, "'");
+        return nullptr;
+    }
+    engine::GameObject& built = engine::Instantiate(*layout, {}, &parent);
+    built.SetActive(false);
+    return &built;
+}
+
+}  // namespace
+
+void PopupCanvasManager::FindLaterPopups() {
+    if (!characterSelectPopup)
+        if (engine::GameObject* object =
+                FindOrBuild(gameObject(), characterSelectPopupPath, characterSelectPopupTemplate))
+            characterSelectPopup = object->GetComponent<CharacterSelectPopupUI>();
+    if (!shopPopupController)
+        if (engine::GameObject* object =
+                FindOrBuild(gameObject(), shopPopupPath, shopPopupTemplate))
+            shopPopupController = object->GetComponent<ShopPopupController>();
 }
 
 void PopupCanvasManager::OnSingletonDestroy() {
@@ -167,7 +205,51 @@ bool PopupCanvasManager::OpenContinuePrompt(std::function<void()> onContinue,
 }
 
 void PopupCanvasManager::OpenCharacterSelectPopup() {
-    engine::Log::Error("[PopupCanvasManager] CharacterSelectPopupUI not assigned.");
+    if (!characterSelectPopup) {
+        engine::Log::Error("[PopupCanvasManager] CharacterSelectPopupUI not assigned.");
+        return;
+    }
+    characterSelectPopup->InitializeIfNeeded();
+    CharacterSelectUIController* controller = characterSelectPopup->Controller();
+    if (controller && !characterSelectBound_) {
+        characterSelectBound_ = true;
+        controller->OnSelectionChanged.Add([](PlayerType type) {
+            if (auto* popups = PopupCanvasManager::TryGetInstance())
+                popups->HandleCharacterSelection(type);
+        });
+    }
+    UIManager* stack = UIManager::TryGetInstance();
+    if (!stack) return;
+    // Awake first, so the preselection lands on a controller that knows its slots.
+    characterSelectPopup->gameObject().SetActive(true);
+    if (controller)
+        if (GameManager* game = GameManager::TryGetInstance())
+            controller->Select(game->currentPlayerType);
+    if (auto* sound = Neighbour<ISoundManager>()) sound->PlayUIPopupSmall();
+    stack->OpenPopup(characterSelectPopup.get());
+}
+
+bool PopupCanvasManager::IsCharacterSelectOnTop() const {
+    UIManager* stack = UIManager::TryGetInstance();
+    return stack && characterSelectPopup && stack->CurrentOpenPopup() == characterSelectPopup.get();
+}
+
+bool PopupCanvasManager::talkPopupOpen() const {
+    if (characterSelectPopup && characterSelectPopup->IsOpen()) return true;
+    if (!shopPopupController) return false;
+    const PopupUI* shop = shopPopupController->view.get();
+    return shop && shop->IsOpen();
+}
+
+bool PopupCanvasManager::OpenShop(Player& player) {
+    if (!shopPopupController) return false;
+    shopPopupController->gameObject().SetActive(true);
+    shopPopupController->Open(player);
+    return true;
+}
+
+void PopupCanvasManager::ResetShopInventory(const Room* room) {
+    if (shopPopupController) shopPopupController->ResetShopInventory(room);
 }
 
 void PopupCanvasManager::OpenBlessRearrange() {

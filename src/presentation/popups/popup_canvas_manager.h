@@ -16,15 +16,18 @@ class BlessInventoryController;
 class BlessingInfoVisController;
 class BlessBingoPopupController;
 class BlessRearrangeController;
+class CharacterSelectPopupUI;
 class Player;
 class SettingsLanguagePopup;
 class SettingsPopupUI;
+class ShopPopupController;
 enum class PlayerType : int;
 
 // The one component of the game scene's popup canvas: it holds the popups and their
 // controllers and offers the openers the rest of the game calls. The popups of later screens
 // (settings, character select, karma shop, blessing board popups) are not in this build:
-// their openers log that they are not assigned and return. It makes sure a popup stack
+// their openers log that they are not assigned and return. The character select and
+// shop popups come from their own layout files. It makes sure a popup stack
 // (UIManager) lives on its object and answers the core's IPopupCanvasManager.
 //
 // The continue prompt holds its own share of the popup pause from the moment it is asked
@@ -61,14 +64,25 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
     // Each with the small popup sound; false (with the error line) without the popup.
     bool OpenSettingsPopup();
     bool OpenSettingsLanguagePopup();
+    // The character select and shop popups: found by child path, else built from the named
+    // templates (the layout files) under this canvas when the manager wakes.
+    engine::Ref<CharacterSelectPopupUI> characterSelectPopup;
+    std::string characterSelectPopupPath;
+    std::string characterSelectPopupTemplate;
+    engine::Ref<ShopPopupController> shopPopupController;
+    std::string shopPopupPath;
+    std::string shopPopupTemplate;
 
     // Opens the continue prompt: continue answers onContinue, the other button onNewRun.
     // Without a prompt: the error line and false.
     bool OpenContinuePrompt(std::function<void()> onContinue,
                             std::function<void()> onNewRun) override;
     bool continuePromptOpen() const { return continuePopup && continuePopup->isOpen(); }
-    // No shop popup yet: nothing to reset.
-    void ResetShopInventory(const Room*) override {}
+    // The character select or the shop is open (both open from a talk in the world).
+    bool talkPopupOpen() const;
+    void ResetShopInventory(const Room* room) override;
+    bool OpenShop(Player& player) override;
+    bool IsCharacterSelectOnTop() const override;
 
     // The placement popup for a new blessing; onDone once, at its confirm or close.
     bool OpenBlessingPlacement(Player& player, std::shared_ptr<BlessInstance> bless,
@@ -77,7 +91,8 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
         return blessBingoPopupController.get();
     }
 
-    void OpenCharacterSelectPopup();
+    // Preselects the character in play and opens the popup; its confirm swaps the player.
+    void OpenCharacterSelectPopup() override;
     void OpenBlessRearrange() override;
     void OpenKarmaShop();
     void CloseKarmaShop();
@@ -111,6 +126,9 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
 
   private:
     void HandleSpawned(Player& player);
+    void FindLaterPopups();
+
+    bool characterSelectBound_ = false;
 
     bool bound_ = false;
     engine::HandlerId spawnHandler_{};

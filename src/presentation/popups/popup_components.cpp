@@ -34,8 +34,13 @@ struct PopupCanvasFields {
     std::string blessInventoryPopup;
     std::string settingsPopup;
     std::string settingsLanguagePopup;
+    std::string characterSelectPopup;
+    std::string characterSelectPopupTemplate;
+    std::string shopPopup;
+    std::string shopPopupTemplate;
     TESSERA_FIELDS(continuePopup, blessBingoPopup, blessRearrangePopup, blessEffectVisualizer,
-                   blessInfoPopup, blessInventoryPopup, settingsPopup, settingsLanguagePopup)
+                   blessInfoPopup, blessInventoryPopup, settingsPopup, settingsLanguagePopup,
+                   characterSelectPopup, characterSelectPopupTemplate, shopPopup, shopPopupTemplate)
 };
 
 struct UIManagerFields {
@@ -111,6 +116,10 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
             manager.blessInventoryPopupPath = f.blessInventoryPopup;
             manager.settingsPopupPath = f.settingsPopup;
             manager.settingsLanguagePopupPath = f.settingsLanguagePopup;
+            manager.characterSelectPopupPath = f.characterSelectPopup;
+            manager.characterSelectPopupTemplate = f.characterSelectPopupTemplate;
+            manager.shopPopupPath = f.shopPopup;
+            manager.shopPopupTemplate = f.shopPopupTemplate;
         });
     engine::RegisterFieldsKind<UIManagerFields>(
         factory, "UIManager", [](engine::GameObject& object, const UIManagerFields&) {

@@ -85,12 +85,6 @@ class GridFeature : public GridEntity, public IDamageable {
     engine::SpriteRenderer* thisRenderer_ = nullptr;
 };
 
-// Features the player talks to; their behaviour comes with the rooms that use them.
-class CampFire : public GridFeature {
-  public:
-    CampFire() { breakType = BreakType::Interact; }
-};
-
 // A blessing altar's cell object: a talk reaches the altar's logic on its object while it
 // offers a blessing.
 class Alter : public GridFeature, public IInteractable {

@@ -68,6 +68,9 @@ class PlayerLobbyBootTest : public ::testing::Test {
              {"TemplateChildren", "SettingsShortcut", "SettingsPopupUI", "SettingsLanguagePopup",
               "SettingToggleSlot", "SlotUI", "LocaleFontChanger"})
             factory.Register<PresentationStandIn>(name);
+        for (const char* name : {"NPCShopPopupUI", "ShopPopupController", "ShopSlotUI",
+                                 "CharacterSelectPopupUI", "CharacterSelectUIController"})
+            factory.Register<PresentationStandIn>(name);
         factory.Register<PresentationStandIn>("ItemManager");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /
                                                     "engine" / "input_actions.json");

@@ -74,7 +74,12 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
                              "StatusInfoPopupUI",
                              "HealthShieldBarUI",
                              "EnergyBarUI",
-                             "AnimatedCurrencyDisplay"})
+                             "AnimatedCurrencyDisplay",
+                             "NPCShopPopupUI",
+                             "ShopPopupController",
+                             "ShopSlotUI",
+                             "CharacterSelectPopupUI",
+                             "CharacterSelectUIController"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }

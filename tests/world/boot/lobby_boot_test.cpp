@@ -15,6 +15,7 @@
 #include "tests/support/item_kind_stand_ins.h"
 #include "tests/support/temp_folder.h"
 #include "world/exits/portal.h"
+#include "world/features/camp_fire.h"
 #include "world/features/grid_feature.h"
 #include "world/grid/grid.h"
 #include "world/grid/grid_repository.h"
@@ -60,6 +61,9 @@ class LobbyBootTest : public ::testing::Test {
         for (const char* name :
              {"TemplateChildren", "SettingsShortcut", "SettingsPopupUI", "SettingsLanguagePopup",
               "SettingToggleSlot", "SlotUI", "LocaleFontChanger"})
+            factory.Register<PresentationStandIn>(name);
+        for (const char* name : {"NPCShopPopupUI", "ShopPopupController", "ShopSlotUI",
+                                 "CharacterSelectPopupUI", "CharacterSelectUIController"})
             factory.Register<PresentationStandIn>(name);
         // The combat layer is not linked here either: no player is spawned.
         struct CombatStandIn : engine::Component {};
