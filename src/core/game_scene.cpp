@@ -18,6 +18,9 @@ DataLoadReport LoadGameTemplates(PrefabLibrary& prefabs, const std::filesystem::
     // The objects blessings put into the world; a content folder without blessings has none.
     if (std::filesystem::is_directory(content / kBlessingTemplatesFolder))
         report.Append(prefabs.LoadFolder(content, kBlessingTemplatesFolder));
+    // Interface layouts kept in files of their own, built under their canvas on demand.
+    if (std::filesystem::is_directory(content / "presentation" / "ui"))
+        report.Append(prefabs.LoadFolder(content, "presentation/ui"));
     return report;
 }
 

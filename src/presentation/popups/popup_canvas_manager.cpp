@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "combat/player/player.h"
+#include "core/data/prefab_library.h"
 #include "core/event_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/services/game_services.h"
@@ -14,7 +15,9 @@
 #include "presentation/bingo/bless_bingo_popup.h"
 #include "presentation/bingo/bless_bingo_popup_controller.h"
 #include "presentation/bingo/bless_rearrange_controller.h"
+#include "presentation/karma/karma_ui_controller.h"
 #include "presentation/popups/ui_manager.h"
+#include "presentation/quests/quest_ui_controller.h"
 
 void PopupCanvasManager::OnSingletonAwake() {
     if (!GetComponent<UIManager>()) gameObject().AddComponent<UIManager>();
@@ -35,8 +38,31 @@ void PopupCanvasManager::OnSingletonAwake() {
     if (!blessRearrangeController && !blessRearrangePopupPath.empty())
         if (engine::Transform* child = transform().Find(blessRearrangePopupPath))
             blessRearrangeController = child->gameObject().GetComponent<BlessRearrangeController>();
+    if (!karmaUI) karmaUI = FindOrBuild<KarmaUIController>(karmaShopPopupPath, karmaShopTemplate);
+    if (!questUI)
+        questUI = FindOrBuild<QuestSystem::QuestUIController>(questPopupPath, questPopupTemplate);
     GameServices::Current().Provide<IPopupCanvasManager>(*this, *this);
     GameServices::Current().Provide<IBlessPlacement>(*this, *this);
+}
+
+template <class T>
+T* PopupCanvasManager::FindOrBuild(const std::string& path, const std::string& templateName) {
+    if (path.empty()) return nullptr;
+    engine::Transform* child = transform().Find(path);
+    if (!child && !templateName.empty()) {
+        const engine::ObjectTemplate* layout =
+            engine::Runtime::TryCurrent() ? PrefabLibrary::Current().Find(templateName) : nullptr;
+        if (!layout) {
+            engine::Log::Warning("[PopupCanvasManager] no layout named '", templateName, "'");
+            return nullptr;
+        }
+        child = &engine::Instantiate(*layout, {}, &gameObject()).transform();
+    }
+    T* found = child ? child->gameObject().GetComponent<T>() : nullptr;
+    if (!found)
+        engine::Log::Warning("[PopupCanvasManager] no controller at '", path, "' under '",
+                             gameObject().name(), "'");
+    return found;
 }
 
 void PopupCanvasManager::OnSingletonDestroy() {
@@ -153,10 +179,19 @@ void PopupCanvasManager::OpenBlessRearrange() {
 }
 
 void PopupCanvasManager::OpenKarmaShop() {
-    engine::Log::Error("[PopupCanvasManager] KarmaUIController not assigned.");
+    if (!karmaUI) {
+        engine::Log::Error("[PopupCanvasManager] KarmaUIController not assigned.");
+        return;
+    }
+    if (auto* sound = Neighbour<ISoundManager>()) {
+        sound->PlayGameOverBGM();
+        engine::Log::Info("[PopupCanvasManager] 미르엘 카르마상점 BGM 재생 시작");
+    }
+    karmaUI->Open();
 }
 
 void PopupCanvasManager::CloseKarmaShop() {
+    if (karmaUI) karmaUI->Close();
     if (auto* sound = Neighbour<ISoundManager>()) {
         sound->PlayDefaultBGM();
         engine::Log::Info("[PopupCanvasManager] 카르마상점 닫힘 - 기본 BGM으로 복원");

@@ -11,6 +11,10 @@
 class BlessBingoPopup;
 class BlessBingoPopupController;
 class BlessRearrangeController;
+class KarmaUIController;
+namespace QuestSystem {
+class QuestUIController;
+}
 class Player;
 enum class PlayerType : int;
 
@@ -40,6 +44,17 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
     std::string blessBingoPopupPath;
     engine::Ref<BlessRearrangeController> blessRearrangeController;
     std::string blessRearrangePopupPath;
+    // The karma shop and the quest popup, found by child path when the manager wakes. A
+    // template name builds the popup from its layout file under the canvas when the path
+    // finds nothing there.
+    engine::Ref<KarmaUIController> karmaUI;
+    std::string karmaShopPopupPath;
+    std::string karmaShopTemplate;
+    engine::Ref<QuestSystem::QuestUIController> questUI;
+    std::string questPopupPath;
+    std::string questPopupTemplate;
+    KarmaUIController* GetKarmaUIController() const { return karmaUI.get(); }
+    QuestSystem::QuestUIController* GetQuestUIController() const { return questUI.get(); }
 
     // Opens the continue prompt: continue answers onContinue, the other button onNewRun.
     // Without a prompt: the error line and false.
@@ -81,6 +96,8 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
 
   private:
     void HandleSpawned(Player& player);
+    template <class T>
+    T* FindOrBuild(const std::string& path, const std::string& templateName);
 
     bool bound_ = false;
     engine::HandlerId spawnHandler_{};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "presentation/bingo/bingo_board_view.h"
@@ -12,9 +13,14 @@
 #include "presentation/bingo/bless_rearrange_controller.h"
 #include "presentation/bingo/bless_rearrange_popup.h"
 #include "presentation/bingo/in_game_bingo_controller.h"
+#include "presentation/karma/karma_gauge_ui_controller.h"
+#include "presentation/karma/karma_shop_popup.h"
+#include "presentation/karma/karma_ui_controller.h"
 #include "presentation/popups/confirm_popup_ui.h"
 #include "presentation/popups/popup_canvas_manager.h"
 #include "presentation/popups/ui_manager.h"
+#include "presentation/quests/quest_popup_ui.h"
+#include "presentation/quests/quest_ui_controller.h"
 
 namespace {
 
@@ -23,7 +29,12 @@ struct PopupCanvasFields {
     std::string blessBingoPopup;
     std::string blessRearrangePopup;
     std::string blessEffectVisualizer;
-    TESSERA_FIELDS(continuePopup, blessBingoPopup, blessRearrangePopup, blessEffectVisualizer)
+    std::string karmaShopPopup;
+    std::string karmaShopTemplate;
+    std::string questPopup;
+    std::string questPopupTemplate;
+    TESSERA_FIELDS(continuePopup, blessBingoPopup, blessRearrangePopup, blessEffectVisualizer,
+                   karmaShopPopup, karmaShopTemplate, questPopup, questPopupTemplate)
 };
 
 struct UIManagerFields {
@@ -125,6 +136,48 @@ void Check(PlacementControllerFields& f, engine::JsonReadReport& report) {
         report.warnings.push_back("curseEffectDuration: expected a number of 0 or more");
 }
 
+struct PlainPopupFields : PopupFields {
+    TESSERA_FIELDS(behavior, animType, closeButton, dimImage, dimClickToClose, dimTargetAlpha,
+                   dimFadeInDuration, dimFadeOutDuration, contentRoot, scaleInDuration,
+                   scaleOutDuration, contentFadeInDuration, contentFadeOutDuration, useUnscaledTime,
+                   cancelCloses)
+};
+
+void Check(PlainPopupFields& f, engine::JsonReadReport& report) {
+    CheckPopup(f, report);
+}
+
+struct QuestPopupFields : PopupFields {
+    float rowHeight = 40;
+    TESSERA_FIELDS(behavior, animType, closeButton, dimImage, dimClickToClose, dimTargetAlpha,
+                   dimFadeInDuration, dimFadeOutDuration, contentRoot, scaleInDuration,
+                   scaleOutDuration, contentFadeInDuration, contentFadeOutDuration, useUnscaledTime,
+                   cancelCloses, rowHeight)
+};
+
+void Check(QuestPopupFields& f, engine::JsonReadReport& report) {
+    CheckPopup(f, report);
+    if (!(std::isfinite(f.rowHeight) && f.rowHeight > 0))
+        report.warnings.push_back("rowHeight: expected a number above 0");
+}
+
+struct KarmaShopFields {
+    std::vector<std::string> slots;
+    std::string rerollButton;
+    std::string reincarnateButton;
+    std::string karmaText;
+    std::string fallbackIcon;
+    TESSERA_FIELDS(slots, rerollButton, reincarnateButton, karmaText, fallbackIcon)
+};
+
+struct KarmaGaugeFields {
+    std::string slider;
+    std::string gradeText;
+    float animDuration = 0.25f;
+    bool useUnscaledTime = true;
+    TESSERA_FIELDS(slider, gradeText, animDuration, useUnscaledTime)
+};
+
 void ApplyPopup(PopupUI& popup, const PopupFields& f) {
     popup.behavior = BehaviorNamed(f.behavior).value_or(PopupBehavior::Modal);
     popup.animType = AnimTypeNamed(f.animType).value_or(PopupAnimType::RectScaleNormal);
@@ -152,6 +205,10 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
             manager.continuePopupPath = f.continuePopup;
             manager.blessBingoPopupPath = f.blessBingoPopup;
             manager.blessRearrangePopupPath = f.blessRearrangePopup;
+            manager.karmaShopPopupPath = f.karmaShopPopup;
+            manager.karmaShopTemplate = f.karmaShopTemplate;
+            manager.questPopupPath = f.questPopup;
+            manager.questPopupTemplate = f.questPopupTemplate;
             (void)f.blessEffectVisualizer;
         });
     engine::RegisterFieldsKind<UIManagerFields>(
@@ -178,6 +235,35 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
             ApplyPopup(object.AddComponent<BlessRearrangePopup>(), f);
         });
     factory.Register<BlessRearrangeController>("BlessRearrangeController");
+    engine::RegisterFieldsKind<PlainPopupFields>(
+        factory, "KarmaShopPopup", [](engine::GameObject& object, const PlainPopupFields& f) {
+            ApplyPopup(object.AddComponent<KarmaShopPopup>(), f);
+        });
+    engine::RegisterFieldsKind<KarmaShopFields>(
+        factory, "KarmaUIController", [](engine::GameObject& object, const KarmaShopFields& f) {
+            auto& shop = object.AddComponent<KarmaUIController>();
+            shop.slotPaths = f.slots;
+            shop.rerollButtonPath = f.rerollButton;
+            shop.reincarnateButtonPath = f.reincarnateButton;
+            shop.karmaTextPath = f.karmaText;
+            shop.fallbackIcon = f.fallbackIcon;
+        });
+    engine::RegisterFieldsKind<KarmaGaugeFields>(
+        factory, "KarmaGaugeUIController",
+        [](engine::GameObject& object, const KarmaGaugeFields& f) {
+            auto& gauge = object.AddComponent<KarmaGaugeUIController>();
+            gauge.sliderPath = f.slider;
+            gauge.gradeTextPath = f.gradeText;
+            gauge.animDuration = f.animDuration;
+            gauge.useUnscaledTime = f.useUnscaledTime;
+        });
+    engine::RegisterFieldsKind<QuestPopupFields>(
+        factory, "QuestPopupUI", [](engine::GameObject& object, const QuestPopupFields& f) {
+            auto& popup = object.AddComponent<QuestSystem::QuestPopupUI>();
+            ApplyPopup(popup, f);
+            popup.rowHeight = f.rowHeight;
+        });
+    factory.Register<QuestSystem::QuestUIController>("QuestUIController");
     factory.Register<InGameBingoController>("InGameBingoController");
     factory.Register<BingoSlotUI>("BingoSlotUI");
     factory.Register<BingoBoardView>("BingoBoardView");

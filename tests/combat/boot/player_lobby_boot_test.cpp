@@ -55,6 +55,9 @@ class PlayerLobbyBootTest : public ::testing::Test {
               "BingoBoardView", "UIManager", "BlessRearrangePopup", "BlessRearrangeController",
               "InGameBingoController"})
             factory.Register<PresentationStandIn>(name);
+        for (const char* name : {"KarmaShopPopup", "KarmaUIController", "KarmaGaugeUIController",
+                                 "QuestPopupUI", "QuestUIController"})
+            factory.Register<PresentationStandIn>(name);
         factory.Register<PresentationStandIn>("ItemManager");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /
                                                     "engine" / "input_actions.json");
