@@ -17,6 +17,7 @@
 #include "app/content_check.h"
 #include "app/demo_scene.h"
 #include "app/floor_moves.h"
+#include "app/game_clear_trigger.h"
 #include "app/karma_prices_command.h"
 #include "app/loot_command.h"
 #include "app/run_paths.h"
@@ -341,6 +342,8 @@ int RunApp(const AppOptions& options) {
         runtime.LoadScene(firstScene);
         std::optional<RunTally> tally(std::in_place, runtime);
         std::optional<FloorMoves> floorMoves;
+        std::optional<GameClearTrigger> gameClear;
+        if (options.gameClear && firstScene == kGameSceneName) gameClear.emplace(runtime);
         std::optional<BlessingPlacements> blessingPlacements;
         if (!options.blessings.empty()) {
             if (firstScene == kGameSceneName)
@@ -416,6 +419,7 @@ int RunApp(const AppOptions& options) {
         int botSkills = bot ? bot->skills() : 0;
         bot.reset();
         floorMoves.reset();
+        gameClear.reset();
         blessingPlacements.reset();
         tally.reset();
         // The quit flush reaches the backend, so the backend outlives the shutdown.

@@ -12,7 +12,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/platform/null/null_platform.h"
+#include "engine/ui/canvas_group.h"
+#include "presentation/karma/karma_ui_controller.h"
 #include "presentation/popups/popup_canvas_manager.h"
+#include "presentation/popups/popup_ui.h"
+#include "presentation/popups/ui_manager.h"
+#include "presentation/transitions/result_ui.h"
+#include "presentation/transitions/transition_canvas_manager.h"
 #include "world/exits/portal.h"
 #include "world/features/chest.h"
 #include "world/grid/grid.h"
@@ -90,6 +96,7 @@ void AutoplayBot::OnFrame() {
         ++confirms_;
         return;
     }
+    if (ConfirmGameClear(now)) return;
     if (game_->InGamePlayPauseCheck()) return;
     Player* player = game_->GetCharacterByIndex(0);
     if (!player || player->isDie()) return;
@@ -101,6 +108,30 @@ void AutoplayBot::OnFrame() {
         Press(*decision, now);
     else
         nextDecisionAt_ = now + kThinkSeconds;
+}
+
+bool AutoplayBot::ConfirmGameClear(double now) {
+    // The result screen of a cleared game (no confirm handler), once it has faded in.
+    if (auto* transitions = TransitionCanvasManager::TryGetInstance();
+        transitions && transitions->resultUI && !transitions->resultUI->hasConfirmHandler() &&
+        transitions->resultPopupCG &&
+        transitions->resultPopupCG->gameObject().activeInHierarchy() &&
+        transitions->resultPopupCG->alpha() >= 1) {
+        Press(Decision{engine::Key::Enter, Intent::Interact}, now);
+        ++confirms_;
+        return true;
+    }
+    // The karma shop after it: focus the reincarnate button and press it with Enter.
+    PopupCanvasManager* popups = PopupCanvasManager::TryGetInstance();
+    KarmaUIController* shop = popups ? popups->GetKarmaUIController() : nullptr;
+    UIManager* stack = UIManager::TryGetInstance();
+    if (!shop || !shop->popup || !shop->popup->IsOpen() || !stack || stack->IsTransitioning() ||
+        stack->CurrentOpenPopup() != shop->popup.get() || !shop->reincarnateButton)
+        return false;
+    shop->popup->SetFocus(shop->reincarnateButton.get());
+    Press(Decision{engine::Key::Enter, Intent::Interact}, now);
+    ++confirms_;
+    return true;
 }
 
 void AutoplayBot::Press(const Decision& decision, double now) {

@@ -78,6 +78,8 @@ class AutoplayBot {
     };
 
     void OnFrame();
+    // Confirms a cleared game's result screen and reincarnates from the karma shop.
+    bool ConfirmGameClear(double now);
     void Press(const Decision& decision, double now);
     void ReleaseWhenDone(double now);
     // Player 0 is free to take a new press: no press or intent pending, not acting.

@@ -44,6 +44,8 @@ std::string UsageText() {
            "  --summary-json FILE at exit, write the frame count, player 0's state, the stage,\n"
            "                      floor and room, and the run's fights as JSON\n"
            "  --floor N           after boot, take the next-floor move N times (the lobby is 0)\n"
+           "  --game-clear        after boot, clear the game: the result screen, then the karma "
+           "shop\n"
            "  --scene NAME        open the named scene instead of the game (for designers)\n"
            "  --blessings LIST    at player 0's first spawn, confirm blessings onto board slots:\n"
            "                      comma-separated <item id>[:<tag>]@<slot>, e.g. 1001:Power@0\n"
@@ -103,6 +105,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.servicesFile = v;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--game-clear") {
+            o.gameClear = true;
         } else if (arg == "--frames") {
             int64_t n = 0;
             if (!value(v)) return fail("--frames needs a number of frames");

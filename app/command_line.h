@@ -25,6 +25,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> summaryJson;
     // After boot, this many moves to the next floor, one after the other (game scene only).
     std::optional<int> floor;
+    // After boot, clear the game as the end of the last chapter does (game scene only).
+    bool gameClear = false;
     // Developer option: blessings confirmed onto board slots at player 0's first spawn.
     std::vector<BlessingPlacementEntry> blessings;
     // A bot plays through the input actions (headless only).

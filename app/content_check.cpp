@@ -16,6 +16,7 @@
 #include "engine/util/text.h"
 #include "meta/karma/karma_content.h"
 #include "meta/quests/quest_content.h"
+#include "presentation/transitions/stage_visual_library.h"
 #include "world/chapter/chapter_definitions_file.h"
 #include "world/stage/room_database.h"
 #include "world/stage/room_template.h"
@@ -126,6 +127,11 @@ void CheckContent(engine::Runtime& runtime, const fs::path& contentRoot,
     LoadKarmaContent(contentRoot, kKarmaContentFile, meta);
     QuestSystem::LoadQuestContent(contentRoot, QuestSystem::kQuestContentFile, meta);
     report.Append(meta);
+    // The stage map reads its sprites when it is first shown; a broken file stops the start.
+    if (fs::exists(contentRoot / StageVisualLibrary::kContentFile))
+        if (auto visuals = StageVisualLibrary::Load(contentRoot, StageVisualLibrary::kContentFile);
+            !visuals)
+            report.AddErrorLines(visuals.error());
 }
 
 bool RefuseBrokenContent(const engine::ContentReport& report, const fs::path& contentRoot) {

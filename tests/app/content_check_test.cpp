@@ -137,6 +137,12 @@ TEST(ContentCheckTest, BrokenContentStopsTheStartNamingTheFileAndField) {
          },
          "tessera: error: audio/recipes/obstacles.json: clips[0] 'PotBreak': voices[0]: wave: "
          "unknown wave \"hiss\""},
+        {"a stage map rule for a stage kind that does not exist",
+         [](const fs::path& root) {
+             Replace(root / "presentation/stage_visuals.json", "\"type\": \"Boss\"",
+                     "\"type\": \"Dragon\"");
+         },
+         "tessera: error: presentation/stage_visuals.json: typeRules[6].type"},
         {"an effect sound without its recipe",
          [](const fs::path& root) {
              Replace(root / "core/effects.json", "\"soundEffect\": \"Heal\"",

@@ -667,5 +667,56 @@ TEST(HeadlessRunTest, TheKeeperOpensTheShopAndAPurchaseWithoutGoldIsRefused) {
               std::string::npos);
 }
 
+// A cleared game's result screen leads to the karma shop, and the bot reincarnates from it
+// into a fresh run with the ended run's karma gone.
+TEST(HeadlessRunTest, AGameClearOpensTheKarmaShopAndTheBotReincarnates) {
+    ProgramRun run = Headless(2, {"--game-clear", "--autoplay", "--seconds", "12"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const size_t shop = log.find("[PopupCanvasManager] 미르엘 카르마상점 BGM 재생 시작");
+    ASSERT_NE(shop, std::string::npos) << log;
+    EXPECT_NE(log.find("[KarmaUIController] 로비로 돌아감 - 기본 BGM 복원", shop),
+              std::string::npos);
+    EXPECT_EQ(run.summary["karma"], (engine::Json{{"points", 0}, {"grade", 0}, {"remainder", 0}}));
+}
+
+// With the keys alone, on a continued run holding 500 karma points (grade 5): continue, confirm
+// the result screen, buy the first offer, then down twice and right to the reincarnate button
+// and Enter. The purchase outlives the reincarnation; the karma belonged to the run that ended.
+TEST(HeadlessRunTest, AReplayBuysInTheKarmaShopAndReincarnatesIntoAFreshLobby) {
+    engine::testing::TempFolder temp;
+    const std::filesystem::path data = temp / "data";
+    ProgramRun first = Headless(4, {"--floor", "1", "--seconds", "6"}, data);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EditSavedMeta(data, [](engine::Json& meta) { meta["runtimeKarmaPoints"] = 500; });
+    const std::filesystem::path replay = temp / "shop.replay";
+    std::string script;
+    for (auto [at, key] :
+         {std::pair{1.0, "Enter"}, std::pair{8.0, "Enter"}, std::pair{9.5, "Right"},
+          std::pair{10.0, "Enter"}, std::pair{10.5, "Down"}, std::pair{11.0, "Down"},
+          std::pair{11.5, "Right"}, std::pair{12.0, "Enter"}})
+        script += std::to_string(at) + " key " + key + " down\n" + std::to_string(at + 0.06) +
+                  " key " + key + " up\n";
+    engine::testing::WriteFileBytes(replay, script);
+    ProgramRun run =
+        Headless(4, {"--game-clear", "--seconds", "14", "--replay", replay.string()}, data);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    EXPECT_NE(log.find("[KarmaUIController] 로비로 돌아감 - 기본 BGM 복원"), std::string::npos)
+        << log;
+    const engine::Json& s = run.summary;
+    EXPECT_EQ(s["floor"], 0) << s.dump();
+    EXPECT_EQ(s["karma"], (engine::Json{{"points", 0}, {"grade", 0}, {"remainder", 0}}))
+        << s.dump();
+    auto saved = engine::ParseJson(engine::testing::ReadFileBytes(data / "gameSave.json"));
+    ASSERT_TRUE(saved);
+    const engine::Json& meta = saved.value()["meta"];
+    int levels = 0;
+    for (const auto& level : meta["permanentLevels"])
+        levels += int(level["level"]);
+    EXPECT_EQ(levels, 1) << meta.dump();
+    EXPECT_EQ(meta["pendingGrants"], engine::Json::array());
+}
+
 }  // namespace
 }  // namespace tessera

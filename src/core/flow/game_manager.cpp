@@ -361,6 +361,9 @@ void GameManager::RestartRun() {
     if (auto* save = SaveLoadDataManager::TryGetInstance()) save->ResetRunProgress(true);
     if (auto* bless = Neighbour<IBlessManager>()) bless->CleanUpRunData();
     if (auto* bingo = Neighbour<IBingoManager>()) bingo->CleanUp();
+    // A reincarnation starts unpaused: every share of the popup pause is let go, so the
+    // popup that asked for it (the karma shop) cannot leave the new run stuck behind it.
+    popupPauseHolders_.clear();
     ResetRunStateForFreshStart();
     // Grants bought in the karma shop are for the run that starts here, as at boot.
     ConsumePendingGrants();

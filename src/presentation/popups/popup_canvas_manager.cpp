@@ -22,7 +22,9 @@
 #include "presentation/info/bless_effect_visualizer.h"
 #include "presentation/info/bless_info_popup.h"
 #include "presentation/info/blessing_info_vis_controller.h"
+#include "presentation/karma/karma_ui_controller.h"
 #include "presentation/popups/ui_manager.h"
+#include "presentation/quests/quest_ui_controller.h"
 #include "presentation/settings/settings_language_popup.h"
 #include "presentation/settings/settings_popup_ui.h"
 #include "presentation/shop/npc_shop_popup_ui.h"
@@ -68,6 +70,9 @@ void PopupCanvasManager::OnSingletonAwake() {
     infoHandler_ = BingoSlotUI::OnInfoPopupRequested.Add(
         [this](BlessInstance* bless, engine::Vec2 at) { ShowBlessInfoPopup(bless, at); });
     FindLaterPopups();
+    if (!karmaUI) karmaUI = FindOrBuild<KarmaUIController>(karmaShopPopupPath, karmaShopTemplate);
+    if (!questUI)
+        questUI = FindOrBuild<QuestSystem::QuestUIController>(questPopupPath, questPopupTemplate);
     GameServices::Current().Provide<IPopupCanvasManager>(*this, *this);
     GameServices::Current().Provide<IBlessPlacement>(*this, *this);
 }
@@ -76,8 +81,8 @@ namespace {
 
 // The child at `path`, else an instance of the named template under `parent` (switched off
 // until opened), else null.
-engine::GameObject* FindOrBuild(engine::GameObject& parent, const std::string& path,
-                                const std::string& templateName) {
+engine::GameObject* FindOrBuildObject(engine::GameObject& parent, const std::string& path,
+                                      const std::string& templateName) {
     if (!path.empty())
         if (engine::Transform* child = parent.transform().Find(path)) return &child->gameObject();
     if (templateName.empty()) return nullptr;
@@ -95,13 +100,33 @@ engine::GameObject* FindOrBuild(engine::GameObject& parent, const std::string& p
 
 void PopupCanvasManager::FindLaterPopups() {
     if (!characterSelectPopup)
-        if (engine::GameObject* object =
-                FindOrBuild(gameObject(), characterSelectPopupPath, characterSelectPopupTemplate))
+        if (engine::GameObject* object = FindOrBuildObject(gameObject(), characterSelectPopupPath,
+                                                           characterSelectPopupTemplate))
             characterSelectPopup = object->GetComponent<CharacterSelectPopupUI>();
     if (!shopPopupController)
         if (engine::GameObject* object =
-                FindOrBuild(gameObject(), shopPopupPath, shopPopupTemplate))
+                FindOrBuildObject(gameObject(), shopPopupPath, shopPopupTemplate))
             shopPopupController = object->GetComponent<ShopPopupController>();
+}
+
+template <class T>
+T* PopupCanvasManager::FindOrBuild(const std::string& path, const std::string& templateName) {
+    if (path.empty()) return nullptr;
+    engine::Transform* child = transform().Find(path);
+    if (!child && !templateName.empty()) {
+        const engine::ObjectTemplate* layout =
+            engine::Runtime::TryCurrent() ? PrefabLibrary::Current().Find(templateName) : nullptr;
+        if (!layout) {
+            engine::Log::Warning("[PopupCanvasManager] no layout named '", templateName, "'");
+            return nullptr;
+        }
+        child = &engine::Instantiate(*layout, {}, &gameObject()).transform();
+    }
+    T* found = child ? child->gameObject().GetComponent<T>() : nullptr;
+    if (!found)
+        engine::Log::Warning("[PopupCanvasManager] no controller at '", path, "' under '",
+                             gameObject().name(), "'");
+    return found;
 }
 
 void PopupCanvasManager::OnSingletonDestroy() {
@@ -263,10 +288,19 @@ void PopupCanvasManager::OpenBlessRearrange() {
 }
 
 void PopupCanvasManager::OpenKarmaShop() {
-    engine::Log::Error("[PopupCanvasManager] KarmaUIController not assigned.");
+    if (!karmaUI) {
+        engine::Log::Error("[PopupCanvasManager] KarmaUIController not assigned.");
+        return;
+    }
+    if (auto* sound = Neighbour<ISoundManager>()) {
+        sound->PlayGameOverBGM();
+        engine::Log::Info("[PopupCanvasManager] 미르엘 카르마상점 BGM 재생 시작");
+    }
+    karmaUI->Open();
 }
 
 void PopupCanvasManager::CloseKarmaShop() {
+    if (karmaUI) karmaUI->Close();
     if (auto* sound = Neighbour<ISoundManager>()) {
         sound->PlayDefaultBGM();
         engine::Log::Info("[PopupCanvasManager] 카르마상점 닫힘 - 기본 BGM으로 복원");

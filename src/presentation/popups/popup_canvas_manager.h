@@ -17,6 +17,10 @@ class BlessingInfoVisController;
 class BlessBingoPopupController;
 class BlessRearrangeController;
 class CharacterSelectPopupUI;
+class KarmaUIController;
+namespace QuestSystem {
+class QuestUIController;
+}
 class Player;
 class SettingsLanguagePopup;
 class SettingsPopupUI;
@@ -72,6 +76,17 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
     engine::Ref<ShopPopupController> shopPopupController;
     std::string shopPopupPath;
     std::string shopPopupTemplate;
+    // The karma shop and the quest popup, found by child path when the manager wakes. A
+    // template name builds the popup from its layout file under the canvas when the path
+    // finds nothing there.
+    engine::Ref<KarmaUIController> karmaUI;
+    std::string karmaShopPopupPath;
+    std::string karmaShopTemplate;
+    engine::Ref<QuestSystem::QuestUIController> questUI;
+    std::string questPopupPath;
+    std::string questPopupTemplate;
+    KarmaUIController* GetKarmaUIController() const { return karmaUI.get(); }
+    QuestSystem::QuestUIController* GetQuestUIController() const { return questUI.get(); }
 
     // Opens the continue prompt: continue answers onContinue, the other button onNewRun.
     // Without a prompt: the error line and false.
@@ -129,6 +144,8 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
     void FindLaterPopups();
 
     bool characterSelectBound_ = false;
+    template <class T>
+    T* FindOrBuild(const std::string& path, const std::string& templateName);
 
     bool bound_ = false;
     engine::HandlerId spawnHandler_{};

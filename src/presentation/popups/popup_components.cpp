@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "presentation/bingo/bingo_board_view.h"
@@ -18,10 +19,15 @@
 #include "presentation/info/bless_effect_visualizer.h"
 #include "presentation/info/bless_info_popup.h"
 #include "presentation/info/blessing_info_vis_controller.h"
+#include "presentation/karma/karma_gauge_ui_controller.h"
+#include "presentation/karma/karma_shop_popup.h"
+#include "presentation/karma/karma_ui_controller.h"
 #include "presentation/popups/confirm_popup_ui.h"
 #include "presentation/popups/popup_canvas_manager.h"
 #include "presentation/popups/popup_fields.h"
 #include "presentation/popups/ui_manager.h"
+#include "presentation/quests/quest_popup_ui.h"
+#include "presentation/quests/quest_ui_controller.h"
 
 namespace {
 
@@ -38,9 +44,14 @@ struct PopupCanvasFields {
     std::string characterSelectPopupTemplate;
     std::string shopPopup;
     std::string shopPopupTemplate;
+    std::string karmaShopPopup;
+    std::string karmaShopTemplate;
+    std::string questPopup;
+    std::string questPopupTemplate;
     TESSERA_FIELDS(continuePopup, blessBingoPopup, blessRearrangePopup, blessEffectVisualizer,
                    blessInfoPopup, blessInventoryPopup, settingsPopup, settingsLanguagePopup,
-                   characterSelectPopup, characterSelectPopupTemplate, shopPopup, shopPopupTemplate)
+                   characterSelectPopup, characterSelectPopupTemplate, shopPopup, shopPopupTemplate,
+                   karmaShopPopup, karmaShopTemplate, questPopup, questPopupTemplate)
 };
 
 struct UIManagerFields {
@@ -102,6 +113,37 @@ void Check(PlacementControllerFields& f, engine::JsonReadReport& report) {
         report.warnings.push_back("curseEffectDuration: expected a number of 0 or more");
 }
 
+struct QuestPopupFields : PopupFields {
+    float rowHeight = 40;
+    TESSERA_FIELDS(behavior, animType, closeButton, dimImage, dimClickToClose, dimTargetAlpha,
+                   dimFadeInDuration, dimFadeOutDuration, contentRoot, scaleInDuration,
+                   scaleOutDuration, contentFadeInDuration, contentFadeOutDuration, useUnscaledTime,
+                   cancelCloses, rowHeight)
+};
+
+void Check(QuestPopupFields& f, engine::JsonReadReport& report) {
+    CheckPopup(f, report);
+    if (!(std::isfinite(f.rowHeight) && f.rowHeight > 0))
+        report.warnings.push_back("rowHeight: expected a number above 0");
+}
+
+struct KarmaShopFields {
+    std::vector<std::string> slots;
+    std::string rerollButton;
+    std::string reincarnateButton;
+    std::string karmaText;
+    std::string fallbackIcon;
+    TESSERA_FIELDS(slots, rerollButton, reincarnateButton, karmaText, fallbackIcon)
+};
+
+struct KarmaGaugeFields {
+    std::string slider;
+    std::string gradeText;
+    float animDuration = 0.25f;
+    bool useUnscaledTime = true;
+    TESSERA_FIELDS(slider, gradeText, animDuration, useUnscaledTime)
+};
+
 }  // namespace
 
 void RegisterPopupComponents(engine::ComponentFactory& factory) {
@@ -120,6 +162,10 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
             manager.characterSelectPopupTemplate = f.characterSelectPopupTemplate;
             manager.shopPopupPath = f.shopPopup;
             manager.shopPopupTemplate = f.shopPopupTemplate;
+            manager.karmaShopPopupPath = f.karmaShopPopup;
+            manager.karmaShopTemplate = f.karmaShopTemplate;
+            manager.questPopupPath = f.questPopup;
+            manager.questPopupTemplate = f.questPopupTemplate;
         });
     engine::RegisterFieldsKind<UIManagerFields>(
         factory, "UIManager", [](engine::GameObject& object, const UIManagerFields&) {
@@ -157,6 +203,35 @@ void RegisterPopupComponents(engine::ComponentFactory& factory) {
     factory.Register<BlessingInfoVisController>("BlessingInfoVisController");
     factory.Register<BlessEffectVisualizer>("BlessEffectVisualizer");
     factory.Register<DraggableIcon>("DraggableIcon");
+    engine::RegisterFieldsKind<PlainPopupFields>(
+        factory, "KarmaShopPopup", [](engine::GameObject& object, const PlainPopupFields& f) {
+            ApplyPopup(object.AddComponent<KarmaShopPopup>(), f);
+        });
+    engine::RegisterFieldsKind<KarmaShopFields>(
+        factory, "KarmaUIController", [](engine::GameObject& object, const KarmaShopFields& f) {
+            auto& shop = object.AddComponent<KarmaUIController>();
+            shop.slotPaths = f.slots;
+            shop.rerollButtonPath = f.rerollButton;
+            shop.reincarnateButtonPath = f.reincarnateButton;
+            shop.karmaTextPath = f.karmaText;
+            shop.fallbackIcon = f.fallbackIcon;
+        });
+    engine::RegisterFieldsKind<KarmaGaugeFields>(
+        factory, "KarmaGaugeUIController",
+        [](engine::GameObject& object, const KarmaGaugeFields& f) {
+            auto& gauge = object.AddComponent<KarmaGaugeUIController>();
+            gauge.sliderPath = f.slider;
+            gauge.gradeTextPath = f.gradeText;
+            gauge.animDuration = f.animDuration;
+            gauge.useUnscaledTime = f.useUnscaledTime;
+        });
+    engine::RegisterFieldsKind<QuestPopupFields>(
+        factory, "QuestPopupUI", [](engine::GameObject& object, const QuestPopupFields& f) {
+            auto& popup = object.AddComponent<QuestSystem::QuestPopupUI>();
+            ApplyPopup(popup, f);
+            popup.rowHeight = f.rowHeight;
+        });
+    factory.Register<QuestSystem::QuestUIController>("QuestUIController");
     factory.Register<InGameBingoController>("InGameBingoController");
     factory.Register<BingoSlotUI>("BingoSlotUI");
     factory.Register<BingoBoardView>("BingoBoardView");

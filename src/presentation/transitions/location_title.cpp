@@ -13,6 +13,7 @@
 #include "engine/util/text.h"
 #include "presentation/transitions/floor_label.h"
 #include "presentation/transitions/transition_canvas_manager.h"
+#include "presentation/transitions/transition_text_controller.h"
 #include "world/stage/room.h"
 
 namespace {
@@ -206,7 +207,19 @@ void TransitionCanvasManager::AnnounceChapterLocation(ChapterType chapterType,
     // The string tables are not loaded in this build: every locale shows the built-in name.
     std::string region = GetChapterFallbackName(chapterType);
     float hold = holdSeconds < 0 ? kDefaultTitleHoldSeconds : holdSeconds;
+    if (TransitionTextController* title = TweenTitle()) {
+        StopPendingTextRoutine();
+        title->PlaySequence(region, floorLabel, hold, nullptr);
+        return;
+    }
     StartFallbackSequence(region, floorLabel, hold, nullptr);
+}
+
+TransitionTextController* TransitionCanvasManager::TweenTitle() {
+    if (!transitionText)
+        if (engine::Transform* group = FindTextGroup())
+            transitionText = group->gameObject().GetComponent<TransitionTextController>();
+    return transitionText.get();
 }
 
 // ---- other titles -------------------------------------------------------------------------
@@ -214,6 +227,11 @@ void TransitionCanvasManager::AnnounceChapterLocation(ChapterType chapterType,
 void TransitionCanvasManager::ShowTransitionText(const std::string& locationName,
                                                  std::function<void()> onComplete) {
     Info("ShowTransitionText 호출: " + locationName);
+    if (TransitionTextController* title = TweenTitle()) {
+        StopPendingTextRoutine();
+        title->PlaySequence(locationName, "", locationTextHoldSeconds, std::move(onComplete));
+        return;
+    }
     Log::Warning("TransitionTextController가 할당되지 않았습니다.");
     StartFallbackSequence(locationName, "", locationTextHoldSeconds, std::move(onComplete));
 }

@@ -3,11 +3,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_system.h"
+#include "engine/localization/localization.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "engine/util/log.h"
 #include "presentation/popups/popup_canvas_manager.h"
 #include "presentation/transitions/transition_canvas_manager.h"
 #include "presentation/ui_submit.h"
+
+namespace {
+constexpr const char* kResultTable = "Result";
+}
 
 void ResultUI::Awake() {
     engine::Transform* child = transform().Find(confirmButtonPath);
@@ -30,6 +36,25 @@ void ResultUI::OnDisable() {
 void ResultUI::SetOnConfirm(std::function<void()> handler) {
     onConfirm_ = std::move(handler);
     if (confirmButton_) confirmButton_->interactable = true;
+    ShowOutcomeTexts(static_cast<bool>(onConfirm_));
+}
+
+void ResultUI::ShowOutcomeTexts(bool defeat) {
+    auto* runtime = engine::Runtime::TryCurrent();
+    if (!runtime) return;
+    auto& strings = runtime->Service<engine::Localization>();
+    const std::pair<const std::string*, const char*> parts[] = {
+        {&titleTextPath, defeat ? "UI_Result_Defeat_Title" : "UI_Result_Clear_Title"},
+        {&hintTextPath, defeat ? "UI_Result_Defeat_Hint" : "UI_Result_Clear_Hint"},
+        {&confirmLabelPath, defeat ? "UI_Result_Defeat_Confirm" : "UI_Result_Clear_Confirm"}};
+    for (const auto& [path, entry] : parts) {
+        engine::Transform* child = path->empty() ? nullptr : transform().Find(*path);
+        auto* text = child ? child->gameObject().GetComponent<engine::ui::Text>() : nullptr;
+        // A table without the entry keeps the layout's own text.
+        if (text && (strings.Has(strings.selectedLocale(), kResultTable, entry) ||
+                     strings.Has(engine::Localization::kFallbackLocale, kResultTable, entry)))
+            text->SetText(strings.Get(kResultTable, entry));
+    }
 }
 
 void ResultUI::OnSubmit() {

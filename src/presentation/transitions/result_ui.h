@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/util/delegate.h"
 #include "engine/util/json_record.h"
+#include "presentation/transitions/stage_map_ui.h"
 
 namespace engine {
 class InputAction;
@@ -21,7 +22,12 @@ class ResultUI : public engine::Component {
   public:
     // Child path of the confirm button, looked up when the component wakes.
     std::string confirmButtonPath = "ConfirmButton";
-    TESSERA_FIELDS(confirmButtonPath)
+    // Texts that say how the run ended, from the "Result" string table: a defeat (a confirm
+    // handler given) or a cleared game (none: the confirm leads to the karma shop).
+    std::string titleTextPath = "Title";
+    std::string hintTextPath = "Hint";
+    std::string confirmLabelPath = "ConfirmButton/Label";
+    TESSERA_FIELDS(confirmButtonPath, titleTextPath, hintTextPath, confirmLabelPath)
 
     // Stores the one-shot handler (empty clears it) and makes the button pressable again.
     void SetOnConfirm(std::function<void()> handler);
@@ -38,17 +44,11 @@ class ResultUI : public engine::Component {
 
   private:
     void OnSubmit();
+    void ShowOutcomeTexts(bool defeat);
 
     std::function<void()> onConfirm_;
     engine::Ref<engine::ui::Button> confirmButton_;
     engine::HandlerId clickHandler_{};
     engine::InputAction* submit_ = nullptr;
     engine::HandlerId submitHandler_{};
-};
-
-// The stage map panel's view. It holds no nodes yet: the panel shows empty.
-class StageMapUI : public engine::Component {
-  public:
-    // Rebuilds the row of stage nodes of the current chapter.
-    void InitializeLinearStageMap() {}
 };

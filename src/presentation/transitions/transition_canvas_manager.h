@@ -19,6 +19,7 @@
 
 class ResultUI;
 class StageMapUI;
+class TransitionTextController;
 
 // The full-screen transition canvas: wipes that cover and uncover the screen, an action run
 // under the cover, a scene loaded behind it, the result and stage map panels shown over it,
@@ -52,6 +53,9 @@ class TransitionCanvasManager : public Singleton<TransitionCanvasManager>,
     engine::Ref<ResultUI> resultUI;
     engine::Ref<engine::ui::CanvasGroup> stageMapPopupCG;
     engine::Ref<StageMapUI> stageMapUI;
+    // The tween title on the text group, found there when first needed; without one the
+    // titles are drawn straight onto the group's texts.
+    engine::Ref<TransitionTextController> transitionText;
     float locationTextHoldSeconds = 10;
     std::string floorFormat = "B{0}";
     float transitionDuration = 1;
@@ -151,6 +155,7 @@ class TransitionCanvasManager : public Singleton<TransitionCanvasManager>,
     void Unsubscribe();
     engine::Routine WaitForEventManager();
     engine::Transform* FindTextGroup();
+    TransitionTextController* TweenTitle();
     void ShowTextDirectly(const std::string& regionValue, const std::string& floorValue);
     void HideTextDirectly();
     void StartFallbackSequence(const std::string& primary, const std::string& secondary,

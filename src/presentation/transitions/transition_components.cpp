@@ -10,6 +10,7 @@
 #include "engine/util/log.h"
 #include "presentation/transitions/result_ui.h"
 #include "presentation/transitions/transition_canvas_manager.h"
+#include "presentation/transitions/transition_text_controller.h"
 
 namespace {
 
@@ -89,4 +90,5 @@ void RegisterTransitionComponents(engine::ComponentFactory& factory) {
         });
     factory.Register<ResultUI>("ResultUI");
     factory.Register<StageMapUI>("StageMapUI");
+    factory.Register<TransitionTextController>("TransitionTextController");
 }

@@ -71,6 +71,9 @@ class PlayerLobbyBootTest : public ::testing::Test {
         for (const char* name : {"NPCShopPopupUI", "ShopPopupController", "ShopSlotUI",
                                  "CharacterSelectPopupUI", "CharacterSelectUIController"})
             factory.Register<PresentationStandIn>(name);
+        for (const char* name : {"KarmaShopPopup", "KarmaUIController", "KarmaGaugeUIController",
+                                 "QuestPopupUI", "QuestUIController"})
+            factory.Register<PresentationStandIn>(name);
         factory.Register<PresentationStandIn>("ItemManager");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /
                                                     "engine" / "input_actions.json");
