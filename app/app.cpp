@@ -19,6 +19,7 @@
 #include "app/floor_moves.h"
 #include "app/karma_prices_command.h"
 #include "app/loot_command.h"
+#include "app/pixel_art.h"
 #include "app/run_paths.h"
 #include "app/run_summary.h"
 #include "app/run_tally.h"
@@ -169,6 +170,8 @@ int RunApp(const AppOptions& options) {
         engine::Application::SetContentRoot(ContentRoot());
         return PrintCatalog(*options.seed);
     }
+    if (options.command == "art")
+        return WriteContactSheet(ArtFolder(), *options.contactSheet, std::cerr);
     if (options.command == "karma-prices") {
         engine::Application::SetContentRoot(ContentRoot());
         return PrintKarmaPrices(engine::Application::contentRoot(), std::cout, std::cerr);
@@ -253,6 +256,7 @@ int RunApp(const AppOptions& options) {
                 runtime.Service<engine::AudioEngine>().SetBackend(std::move(device));
         LoadInputActions(runtime, content);
         LoadSpriteLooks(runtime, content);
+        LoadPixelArt(runtime, ArtFolder(), engine::Application::contentRoot());
         LoadLocalization(runtime, content);
         RegisterTitleScene(runtime);
         RegisterDemoScene(runtime);

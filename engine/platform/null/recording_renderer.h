@@ -19,6 +19,8 @@ struct DrawCommand {
         Line,         // points {from, to}, color
         FillPolygon,  // points, color
         Text,         // text, position, pixelHeight, color, align
+        Image,        // image, text (its path), source, rect (dest), flips, color (tint),
+                      // radius (flash)
     };
 
     Kind kind = Kind::Clear;
@@ -31,6 +33,10 @@ struct DrawCommand {
     Vec2 position;
     float pixelHeight = 0;
     TextAlign align = TextAlign::Left;
+    uint32_t image = 0;
+    Rect source;
+    bool flipX = false;
+    bool flipY = false;
 };
 
 // The headless renderer: draws nothing, remembers every call of the current frame so tests
@@ -61,6 +67,7 @@ class RecordingRenderer : public Renderer {
                   TextAlign align = TextAlign::Left) override;
     // EstimateTextSize.
     Vec2 MeasureText(std::string_view utf8, float pixelHeight) override;
+    void DrawImage(const ImageDraw& draw) override;
     // Always false: there are no pixels to write.
     bool SaveScreenshot(const std::filesystem::path& file) override;
 

@@ -40,6 +40,7 @@ class SdlOffscreenRenderer : public Renderer {
     Vec2 MeasureText(std::string_view utf8, float pixelHeight) override {
         return drawer_->MeasureText(utf8, pixelHeight);
     }
+    void DrawImage(const ImageDraw& draw) override { drawer_->DrawImage(draw); }
     bool SaveScreenshot(const std::filesystem::path& file) override {
         return drawer_->SaveScreenshot(file);
     }
