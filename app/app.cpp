@@ -20,6 +20,7 @@
 #include "app/game_clear_trigger.h"
 #include "app/karma_prices_command.h"
 #include "app/loot_command.h"
+#include "app/pixel_art.h"
 #include "app/run_paths.h"
 #include "app/run_summary.h"
 #include "app/run_tally.h"
@@ -176,6 +177,8 @@ int RunApp(const AppOptions& options) {
         engine::Application::SetContentRoot(ContentRoot());
         return PrintCatalog(*options.seed);
     }
+    if (options.command == "art")
+        return WriteContactSheet(ArtFolder(), *options.contactSheet, std::cerr);
     if (options.command == "karma-prices") {
         engine::Application::SetContentRoot(ContentRoot());
         return PrintKarmaPrices(engine::Application::contentRoot(), std::cout, std::cerr);
@@ -262,6 +265,7 @@ int RunApp(const AppOptions& options) {
         // F11 and Alt+Enter switch full screen; the last choice comes back at the start.
         runtime.Service<engine::WindowModeKeys>().ApplySaved();
         LoadSpriteLooks(runtime, content);
+        LoadPixelArt(runtime, ArtFolder(), engine::Application::contentRoot());
         LoadLocalization(runtime, content);
         RegisterTitleScene(runtime);
         RegisterDemoScene(runtime);

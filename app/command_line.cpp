@@ -31,6 +31,8 @@ std::string UsageText() {
            "                      droppers do; print each item id's count, then the empty rolls\n"
            "       tessera karma-prices print each permanent karma upgrade's cost per level\n"
            "                      and the points each karma grade is reached at\n"
+           "       tessera art --contact-sheet FILE\n"
+           "                      write a PNG of every sprite sheet and frame, labelled\n"
            "  (no options)        play in a window; without a display, a headless run\n"
            "  --headless          run without a window on a fixed 1/64 s step\n"
            "  --frames N          stop after N frames\n"
@@ -73,7 +75,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (i == 0 && (arg == "catalog" || arg == "karma-prices")) {
+        if (i == 0 && (arg == "catalog" || arg == "karma-prices" || arg == "art")) {
             o.command = arg;
         } else if (i == 0 && arg == "loot") {
             o.command = arg;
@@ -86,6 +88,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!ParseWhole(v, rolls) || rolls < 0)
                 return fail("--rolls expects a whole number of at least 0, got '" + v + "'");
             o.rolls = rolls;
+        } else if (arg == "--contact-sheet") {
+            if (!value(v)) return fail("--contact-sheet needs a file");
+            o.contactSheet = v;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--headless") {
@@ -157,6 +162,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (o.command == "loot" && (!o.rolls || !o.seed))
         return fail("loot needs --rolls N and --seed S");
     if (o.rolls && o.command != "loot") return fail("--rolls belongs to the loot command");
+    if (o.command == "art" && !o.contactSheet) return fail("art needs --contact-sheet FILE");
+    if (o.contactSheet && o.command != "art")
+        return fail("--contact-sheet belongs to the art command");
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
     if (o.replay && !o.headless) return fail("--replay drives headless runs; add --headless");
     if (o.autoplay && !o.headless) return fail("--autoplay drives headless runs; add --headless");

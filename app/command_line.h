@@ -45,6 +45,8 @@ struct AppOptions {
     // For "loot": the table's LootTableID name and the number of rolls.
     std::string lootTable;
     std::optional<int> rolls;
+    // For "art": the PNG the contact sheet of every sprite and frame is written to.
+    std::optional<std::filesystem::path> contactSheet;
 };
 
 struct ParsedCommandLine {

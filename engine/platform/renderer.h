@@ -13,6 +13,23 @@ namespace engine {
 
 enum class TextAlign : uint8_t { Left, Center, Right };
 
+// One rectangle of a picture file drawn into a screen rectangle, nearest-neighbour, so
+// art pixels stay square. `image` is a process-wide id the caller keeps per file (the
+// backend caches its texture under it); `path` is the PNG it is read from on first use.
+struct ImageDraw {
+    uint32_t image = 0;
+    std::string_view path;
+    Rect source;  // picture pixels
+    Rect dest;    // screen pixels
+    bool flipX = false;
+    bool flipY = false;
+    // Multiplies every pixel, alpha included.
+    Color tint = Color::White();
+    // Moves the drawn pixels' rgb toward `flashColor` by this much (a hit flash).
+    float flash = 0;
+    Color flashColor = Color::White();
+};
+
 // Immediate drawing in screen pixels: origin top left, y growing downward.
 // The SDL backend draws for real (onto a window or an offscreen surface); the null
 // backend records every call so tests can read what would have been drawn.
@@ -54,6 +71,8 @@ class Renderer {
     // Characters of the lines drawn so far that the font they were drawn in lacks (each
     // distinct line counted once); 0 for renderers that draw no glyphs.
     virtual int64_t MissingGlyphCount() const { return 0; }
+    // Draws nothing unless the backend holds pixels or records calls.
+    virtual void DrawImage(const ImageDraw& draw) { (void)draw; }
 
     // Writes what has been drawn since the last Clear as a PNG. False (with a logged
     // reason) when this renderer holds no pixels or the file cannot be written.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
+#include "engine/core/time.h"
 #include "engine/platform/renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorted_renderer.h"
@@ -30,6 +31,33 @@ SpriteDrawSystem::~SpriteDrawSystem() {
 
 void SpriteDrawSystem::SetLooks(SpriteLooks looks) {
     looks_ = std::move(looks);
+    artLooks_.clear();
+}
+
+void SpriteDrawSystem::SetSheets(SpriteSheets sheets) {
+    sheets_ = std::move(sheets);
+    artLooks_.clear();
+    // A copy takes a new generation: every renderer looks its sprite up again.
+    looks_ = SpriteLooks(looks_);
+}
+
+std::vector<std::string> SpriteDrawSystem::WarnLooksWithoutArt(
+    const std::vector<std::string>& spriteNames) {
+    std::set<std::string, std::less<>> missing;
+    for (const std::string& name : spriteNames)
+        if (!name.empty() && !sheets_.Find(name)) missing.insert(name);
+    std::vector<std::string> names(missing.begin(), missing.end());
+    if (names.empty()) return names;
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    Log::Warning("[SpriteDraw] ", names.size(),
+                 " sprites have no pixel art and draw their procedural look: ", list);
+    return names;
+}
+
+double SpriteDrawSystem::artTime() const {
+    return Time::time();
 }
 
 Result<void> SpriteDrawSystem::LoadLooks(const std::filesystem::path& file) {
@@ -44,6 +72,16 @@ Result<void> SpriteDrawSystem::LoadShippedLooks() {
 }
 
 const SpriteLook& SpriteDrawSystem::ResolveLook(std::string_view spriteName) {
+    if (const SpriteSheet* sheet = sheets_.empty() ? nullptr : sheets_.Find(spriteName)) {
+        auto it = artLooks_.find(spriteName);
+        if (it == artLooks_.end()) {
+            const SpriteLook* procedural = looks_.Find(spriteName);
+            SpriteLook look = procedural ? *procedural : SpriteLooks::Placeholder();
+            look.sheet = sheet;
+            it = artLooks_.emplace(std::string(spriteName), std::move(look)).first;
+        }
+        return it->second;
+    }
     if (const SpriteLook* look = looks_.Find(spriteName)) return *look;
     if (!warnedNames_.contains(spriteName)) {
         warnedNames_.emplace(spriteName);

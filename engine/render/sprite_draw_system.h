@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_looks.h"
+#include "engine/render/sprite_sheet.h"
 #include "engine/util/delegate.h"
 #include "engine/util/result.h"
 
@@ -52,8 +54,19 @@ class SpriteDrawSystem : public RuntimeService {
     Result<void> LoadLooks(const std::filesystem::path& file);
     // LoadLooks of kLooksFile in the content folder.
     Result<void> LoadShippedLooks();
-    // The sprite's look, or the placeholder (with one warning per name).
+    // The sprite's look, or the placeholder (with one warning per name). A name with a
+    // sheet resolves to its procedural look (or the placeholder's) carrying the sheet.
     const SpriteLook& ResolveLook(std::string_view spriteName);
+
+    // The pixel art; none until the game hands it some, so a run without it draws exactly
+    // the procedural looks. Renderers pick the change up as they do a new looks table.
+    const SpriteSheets& sheets() const { return sheets_; }
+    void SetSheets(SpriteSheets sheets);
+    // One warning listing, once each and sorted, the names of `spriteNames` that have no
+    // sheet and so draw their procedural look; nothing when all have art. The names.
+    std::vector<std::string> WarnLooksWithoutArt(const std::vector<std::string>& spriteNames);
+    // Seconds of game time, the clock of strips whose object has no animator.
+    double artTime() const;
 
     Camera* mainCamera() const;
 
@@ -84,6 +97,9 @@ class SpriteDrawSystem : public RuntimeService {
     Runtime& runtime_;
     Runtime::HookId hook_ = 0;
     SpriteLooks looks_;
+    SpriteSheets sheets_;
+    // The looks of names with a sheet, built as they are first asked for.
+    std::map<std::string, SpriteLook, std::less<>> artLooks_;
     std::set<std::string, std::less<>> warnedNames_;
     bool warnedNoCamera_ = false;
     std::vector<SortedRenderer*> renderers_;

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct SpriteSheet;
+
 // The outline a look is drawn with, in a box of the sprite's size. Pointed shapes point up
 // (triangle) or right (wedge) before flipping and rotation, so flipX turns a wedge round.
 enum class SpriteShape : uint8_t {
@@ -29,7 +31,8 @@ std::optional<SpriteShape> SpriteShapeFromName(std::string_view name);
 // "rect, circle, ..." for error messages.
 std::string_view SpriteShapeNames();
 
-// How one sprite name is drawn: there is no art, only a shape, colours and a letter.
+// How one sprite name is drawn: its pixel art when it has a sheet, else a shape, colours and
+// a letter.
 struct SpriteLook {
     SpriteShape shape = SpriteShape::Rect;
     Color fill = Color::White();
@@ -45,6 +48,8 @@ struct SpriteLook {
     Vec2 scale{1, 1};
     // Ring band and cross bar width as a fraction of the box's shorter side.
     float thickness = 0.25f;
+    // The pixel art drawn instead of the shape; null for a procedural look.
+    const SpriteSheet* sheet = nullptr;
 
     Color LetterColor() const;
 };

@@ -4,9 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/sheet_painter.h"
 #include "engine/render/sprite_draw_system.h"
 #include "engine/render/sprite_painter.h"
+#include "engine/render/sprite_sheet.h"
 
 namespace engine {
 
@@ -25,6 +29,58 @@ SpritePlacement Place(const SpriteRenderer& sprite, const SpriteLook& look,
     p.flipY = sprite.flipY() != (scale.y < 0);
     p.snap = view.snap;
     return p;
+}
+
+// Screen pixels per art pixel, times the object's scale: a cell of art fills a cell.
+float ArtPixel(const CameraView& view, const SpriteSheet& sheet, float scale) {
+    (void)sheet;
+    return view.unitPixels / SpriteSheets::kPixelsPerUnit * scale;
+}
+
+SheetPlacement PlaceSheet(const SpriteRenderer& sprite, const SpriteSheet& sheet,
+                          const CameraView& view) {
+    const Transform& t = sprite.transform();
+    Vec3 scale = t.lossyScale();
+    SheetPlacement p;
+    p.anchor = view.WorldToScreen(t.position());
+    p.artPixel = ArtPixel(view, sheet, std::abs(scale.y));
+    p.flipX = sprite.flipX() != (scale.x < 0);
+    p.flipY = sprite.flipY() != (scale.y < 0);
+    p.snap = view.snap;
+    return p;
+}
+
+// The strip the object's animator is in, at the frame its state's clock has reached; the
+// default strip on the game clock without one. The animator's timing is left as it is:
+// frames follow its clock, they do not drive it.
+const SheetStrip& ChooseStrip(const SpriteRenderer& sprite, const SpriteSheet& sheet,
+                              double gameTime, int& frame) {
+    if (sheet.strips.size() > 1 || sheet.strips.front().frames > 1) {
+        if (const Animator* animator = sprite.gameObject().GetComponentInParent<Animator>()) {
+            if (const SheetStrip* strip = sheet.StripForState(animator->currentStateName())) {
+                double seconds =
+                    double(animator->normalizedTime()) * double(animator->currentClipLength());
+                frame = strip->FrameAt(seconds);
+                return *strip;
+            }
+        }
+    }
+    const SheetStrip& strip = sheet.DefaultStrip();
+    frame = strip.FrameAt(gameTime);
+    return strip;
+}
+
+// A still's strip named "variants" is a set of looks for one tile: each cell keeps the one
+// its position picks, so a floor does not repeat and does not flicker.
+int StillFrame(const SheetStrip& strip, Vec3 position, double gameTime) {
+    if (strip.name != "variants") return strip.FrameAt(gameTime);
+    auto x = static_cast<uint32_t>(static_cast<int32_t>(std::floor(position.x)));
+    auto y = static_cast<uint32_t>(static_cast<int32_t>(std::floor(position.y)));
+    uint32_t h = x * 73856093u ^ y * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return int(h % uint32_t(strip.frames));
 }
 
 // The look's colour as this renderer draws it: tinted, then flashed.
@@ -53,6 +109,10 @@ const SpriteLook& SpriteRenderer::Look(SpriteDrawSystem& system) const {
 
 Rect SpriteRenderer::ScreenBounds(const DrawContext& context) const {
     if (sprite_.empty()) return {};
+    const SpriteLook& look = Look(context.system);
+    if (look.sheet)
+        return SheetPainter::Dest(*look.sheet, look.sheet->DefaultStrip(),
+                                  PlaceSheet(*this, *look.sheet, context.view));
     return SpritePainter::Bounds(Place(*this, Look(context.system), context.view),
                                  context.view.LineWidth());
 }
@@ -65,6 +125,13 @@ void SpriteRenderer::Draw(const DrawContext& context) const {
         properties_.HasFloat("_Hit") ? std::clamp(properties_.GetFloat("_Hit"), 0.0f, 1.0f) : 0.0f;
     Color hitColor =
         properties_.HasColor("_HitColor") ? properties_.GetColor("_HitColor") : Color::White();
+    if (look.sheet) {
+        int frame = 0;
+        const SheetStrip& strip = ChooseStrip(*this, *look.sheet, context.system.artTime(), frame);
+        SheetPainter::Paint(context.renderer, *look.sheet, strip, frame,
+                            PlaceSheet(*this, *look.sheet, context.view), color_, hit, hitColor);
+        return;
+    }
     SpriteColors colors;
     colors.fill = Shade(look.fill, color_, hit, hitColor);
     if (look.outline) colors.outline = Shade(*look.outline, color_, hit, hitColor);
@@ -80,6 +147,16 @@ void SpriteRenderer::Draw(const DrawContext& context) const {
 
 void SpriteRenderer::DrawStill(const DrawContext& context, const SpriteLook& look, Vec3 position,
                                Vec2 size, Color tint) {
+    if (look.sheet) {
+        SheetPlacement placement;
+        placement.anchor = context.view.WorldToScreen(position);
+        placement.artPixel = ArtPixel(context.view, *look.sheet, 1);
+        placement.snap = context.view.snap;
+        const SheetStrip& strip = look.sheet->DefaultStrip();
+        SheetPainter::Paint(context.renderer, *look.sheet, strip,
+                            StillFrame(strip, position, context.system.artTime()), placement, tint);
+        return;
+    }
     SpritePlacement placement;
     placement.center = context.view.WorldToScreen(position);
     placement.size = {size.x * look.scale.x * context.view.unitPixels,

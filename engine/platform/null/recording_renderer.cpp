@@ -23,6 +23,17 @@ void RecordingRenderer::FillRect(Rect rect, Color color) {
     Add(DrawCommand::Kind::FillRect, color).rect = rect;
 }
 
+void RecordingRenderer::DrawImage(const ImageDraw& draw) {
+    DrawCommand& command = Add(DrawCommand::Kind::Image, draw.tint);
+    command.image = draw.image;
+    command.text = std::string(draw.path);
+    command.source = draw.source;
+    command.rect = draw.dest;
+    command.flipX = draw.flipX;
+    command.flipY = draw.flipY;
+    command.radius = draw.flash;
+}
+
 void RecordingRenderer::DrawRect(Rect rect, Color color) {
     Add(DrawCommand::Kind::DrawRect, color).rect = rect;
 }

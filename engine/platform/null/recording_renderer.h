@@ -20,6 +20,8 @@ struct DrawCommand {
         FillPolygon,  // points, color
         Text,         // text, position, pixelHeight, color, align, bold
         Clip,         // clipped (and rect when it is)
+        Image,        // image, text (its path), source, rect (dest), flips, color (tint),
+                      // radius (flash)
     };
 
     Kind kind = Kind::Clear;
@@ -34,6 +36,10 @@ struct DrawCommand {
     TextAlign align = TextAlign::Left;
     bool bold = false;
     bool clipped = false;
+    uint32_t image = 0;
+    Rect source;
+    bool flipX = false;
+    bool flipY = false;
 };
 
 // The headless renderer: draws nothing, remembers every call of the current frame so tests
@@ -69,6 +75,7 @@ class RecordingRenderer : public Renderer {
                      bool bold) override;
     Vec2 MeasureTextRun(std::string_view utf8, float pixelHeight, bool bold) override;
     void SetClipRect(std::optional<Rect> clip) override;
+    void DrawImage(const ImageDraw& draw) override;
     // Always false: there are no pixels to write.
     bool SaveScreenshot(const std::filesystem::path& file) override;
 

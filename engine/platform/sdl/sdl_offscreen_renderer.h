@@ -52,6 +52,7 @@ class SdlOffscreenRenderer : public Renderer {
         drawer_->SetTextFont(fontFile);
     }
     int64_t MissingGlyphCount() const override { return drawer_->MissingGlyphCount(); }
+    void DrawImage(const ImageDraw& draw) override { drawer_->DrawImage(draw); }
     bool SaveScreenshot(const std::filesystem::path& file) override {
         return drawer_->SaveScreenshot(file);
     }

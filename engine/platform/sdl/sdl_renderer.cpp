@@ -193,6 +193,64 @@ void SdlRenderer::SetClipRect(std::optional<Rect> clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+SdlRenderer::~SdlRenderer() {
+    for (Picture& picture : pictures_) {
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+        if (picture.silhouette) SDL_DestroyTexture(picture.silhouette);
+    }
+}
+
+SdlRenderer::Picture& SdlRenderer::PictureFor(const ImageDraw& draw) {
+    if (draw.image >= pictures_.size()) pictures_.resize(draw.image + 1);
+    Picture& picture = pictures_[draw.image];
+    if (picture.tried) return picture;
+    picture.tried = true;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> loaded(IMG_Load(std::string(draw.path).c_str()));
+    if (!loaded) {
+        Log::Warning("[Renderer] image ", draw.path, " does not load: ", IMG_GetError());
+        return picture;
+    }
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> rgba(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!rgba) return picture;
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, rgba.get());
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(rgba->pixels) +
+                                              std::ptrdiff_t(y) * rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x)
+            row[x] |= 0x00FFFFFFu;
+    }
+    SDL_UnlockSurface(rgba.get());
+    picture.silhouette = SDL_CreateTextureFromSurface(renderer_, rgba.get());
+    for (SDL_Texture* texture : {picture.texture, picture.silhouette}) {
+        if (!texture) continue;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+    return picture;
+}
+
+void SdlRenderer::DrawImage(const ImageDraw& draw) {
+    Picture& picture = PictureFor(draw);
+    if (!picture.texture) return;
+    SDL_Rect source{int(draw.source.x), int(draw.source.y), int(draw.source.w), int(draw.source.h)};
+    SDL_FRect dest{draw.dest.x, draw.dest.y, draw.dest.w, draw.dest.h};
+    int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
+    auto put = [&](SDL_Texture* texture, Color color) {
+        SDL_Color c = ToSdlColor(color);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(renderer_, texture, &source, &dest, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    };
+    put(picture.texture, draw.tint);
+    float k = std::clamp(draw.flash, 0.0f, 1.0f) * draw.flashColor.a;
+    if (k > 0 && picture.silhouette)
+        put(picture.silhouette,
+            {draw.flashColor.r, draw.flashColor.g, draw.flashColor.b, k * draw.tint.a});
+}
+
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     // The whole back buffer as the screen shows it, bars included: with a logical size the
     // read would be scaled to the picture's area, which need not be the buffer's size.

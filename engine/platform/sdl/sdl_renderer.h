@@ -15,6 +15,9 @@ namespace engine {
 class SdlRenderer : public Renderer {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     SDL_Renderer* Native() const { return renderer_; }
     bool HasFont() const { return text_.HasFont(); }
@@ -36,6 +39,10 @@ class SdlRenderer : public Renderer {
     void SetClipRect(std::optional<Rect> clip) override;
     void SetTextFont(const std::filesystem::path& fontFile) override { text_.SetFont(fontFile); }
     int64_t MissingGlyphCount() const override { return text_.missingGlyphs(); }
+    // The picture is read on first use and kept as two textures, itself and its
+    // silhouette in white for the flash; one that fails to load is warned about once and
+    // then skipped.
+    void DrawImage(const ImageDraw& draw) override;
     // Reads back the current target, so call it before Present on a window.
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
@@ -46,8 +53,16 @@ class SdlRenderer : public Renderer {
     // Fills the convex polygon rim[0..n) as a fan around `hub`.
     void FillFan(SDL_FPoint hub, std::span<const SDL_FPoint> rim, Color color, bool closed);
 
+    struct Picture {
+        bool tried = false;
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* silhouette = nullptr;
+    };
+    Picture& PictureFor(const ImageDraw& draw);
+
     SDL_Renderer* renderer_;
     SdlTextDrawer text_;
+    std::vector<Picture> pictures_;  // by image id
     // Scratch buffers reused across calls.
     std::vector<SDL_FPoint> points_;
     std::vector<SDL_Vertex> vertices_;
