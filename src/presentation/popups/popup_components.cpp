@@ -65,11 +65,8 @@ struct ConfirmPopupFields : PopupFields {
     std::string titleText;
     std::string descriptionText;
     bool unansweredConfirms = false;
-    TESSERA_FIELDS(behavior, animType, closeButton, dimImage, dimClickToClose, dimTargetAlpha,
-                   dimFadeInDuration, dimFadeOutDuration, contentRoot, scaleInDuration,
-                   scaleOutDuration, contentFadeInDuration, contentFadeOutDuration, useUnscaledTime,
-                   cancelCloses, yesButtonPath, noButtonPath, titleText, descriptionText,
-                   unansweredConfirms)
+    TESSERA_POPUP_FIELDS(yesButtonPath, noButtonPath, titleText, descriptionText,
+                         unansweredConfirms)
 };
 
 void Check(ConfirmPopupFields& f, engine::JsonReadReport& report) {
@@ -93,10 +90,7 @@ void Check(BingoPopupFields& f, engine::JsonReadReport& report) {
 
 // A popup with nothing of its own to name.
 struct PlainPopupFields : PopupFields {
-    TESSERA_FIELDS(behavior, animType, closeButton, dimImage, dimClickToClose, dimTargetAlpha,
-                   dimFadeInDuration, dimFadeOutDuration, contentRoot, scaleInDuration,
-                   scaleOutDuration, contentFadeInDuration, contentFadeOutDuration, useUnscaledTime,
-                   cancelCloses)
+    TESSERA_POPUP_FIELDS()
 };
 
 void Check(PlainPopupFields& f, engine::JsonReadReport& report) {
@@ -115,10 +109,7 @@ void Check(PlacementControllerFields& f, engine::JsonReadReport& report) {
 
 struct QuestPopupFields : PopupFields {
     float rowHeight = 40;
-    TESSERA_FIELDS(behavior, animType, closeButton, dimImage, dimClickToClose, dimTargetAlpha,
-                   dimFadeInDuration, dimFadeOutDuration, contentRoot, scaleInDuration,
-                   scaleOutDuration, contentFadeInDuration, contentFadeOutDuration, useUnscaledTime,
-                   cancelCloses, rowHeight)
+    TESSERA_POPUP_FIELDS(rowHeight)
 };
 
 void Check(QuestPopupFields& f, engine::JsonReadReport& report) {

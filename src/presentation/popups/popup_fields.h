@@ -25,6 +25,13 @@ struct PopupFields {
     bool cancelCloses = true;
 };
 
+// The fields of a popup's data: every base field, then the popup's own.
+#define TESSERA_POPUP_FIELDS(...)                                                              \
+    TESSERA_FIELDS(behavior, animType, closeButton, dimImage, dimClickToClose, dimTargetAlpha, \
+                   dimFadeInDuration, dimFadeOutDuration, contentRoot, scaleInDuration,        \
+                   scaleOutDuration, contentFadeInDuration, contentFadeOutDuration,            \
+                   useUnscaledTime, cancelCloses __VA_OPT__(, ) __VA_ARGS__)
+
 // Warnings for bad values of the base's fields.
 void CheckPopup(const PopupFields& f, engine::JsonReadReport& report);
 // The base's fields onto a popup.

@@ -23,11 +23,7 @@ namespace {
 
 struct SettingsPopupFields : PopupFields {
     std::string musicToggle, sfxToggle, vibrationToggle, noticeToggle, languageButton;
-    TESSERA_FIELDS(behavior, animType, closeButton, dimImage, dimClickToClose, dimTargetAlpha,
-                   dimFadeInDuration, dimFadeOutDuration, contentRoot, scaleInDuration,
-                   scaleOutDuration, contentFadeInDuration, contentFadeOutDuration, useUnscaledTime,
-                   cancelCloses, musicToggle, sfxToggle, vibrationToggle, noticeToggle,
-                   languageButton)
+    TESSERA_POPUP_FIELDS(musicToggle, sfxToggle, vibrationToggle, noticeToggle, languageButton)
 };
 
 void Check(SettingsPopupFields& f, engine::JsonReadReport& report) {
@@ -36,10 +32,7 @@ void Check(SettingsPopupFields& f, engine::JsonReadReport& report) {
 
 struct LanguagePopupFields : PopupFields {
     std::string slots;
-    TESSERA_FIELDS(behavior, animType, closeButton, dimImage, dimClickToClose, dimTargetAlpha,
-                   dimFadeInDuration, dimFadeOutDuration, contentRoot, scaleInDuration,
-                   scaleOutDuration, contentFadeInDuration, contentFadeOutDuration, useUnscaledTime,
-                   cancelCloses, slots)
+    TESSERA_POPUP_FIELDS(slots)
 };
 
 void Check(LanguagePopupFields& f, engine::JsonReadReport& report) {
