@@ -1,6 +1,5 @@
 #include "presentation/feedback/damage_number_manager.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -61,7 +60,7 @@ void DamageNumberManager::OnSingletonAwake() {
     spriteBuffer_.reserve(16);
     LoadGlyphs();
     for (int i = 0; i < preloadCount; ++i)
-        pooled_.emplace_back(MakeView());
+        views_.Add(MakeView());
     engine::Runtime::Current().Service<GameServices>().Provide<IDamageNumbers>(*this, *this);
 }
 
@@ -96,27 +95,12 @@ DamageNumberView* DamageNumberManager::MakeView() {
 }
 
 DamageNumberView* DamageNumberManager::TakeView() {
-    while (!pooled_.empty() && !pooled_.front())
-        pooled_.pop_front();
-    DamageNumberView* view = nullptr;
-    if (pooled_.empty()) {
-        view = MakeView();
-    } else {
-        view = pooled_.front().get();
-        pooled_.pop_front();
-    }
-    active_.emplace_back(view);
-    view->gameObject().SetActive(true);
+    DamageNumberView* view = views_.Take([this] { return MakeView(); });
     return view;
 }
 
 void DamageNumberManager::Release(DamageNumberView* view) {
-    if (!view) return;
-    auto it = std::find(active_.begin(), active_.end(), engine::Ref(view));
-    if (it == active_.end()) return;
-    active_.erase(it);
-    view->gameObject().SetActive(false);
-    pooled_.emplace_back(view);
+    views_.Release(view);
 }
 
 std::vector<int> DamageNumberManager::BuildRow(const DamageNumberRequest& request) const {

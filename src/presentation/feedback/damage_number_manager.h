@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "core/services/neighbours.h"
 #include "core/singleton.h"
 #include "engine/core/object.h"
+#include "presentation/feedback/view_pool.h"
 
 class DamageNumberView;
 
@@ -50,8 +50,10 @@ class DamageNumberManager final : public Singleton<DamageNumberManager>, public 
     std::vector<int> BuildRow(const DamageNumberRequest& request) const;
     DamageNumberMotion ResolveMotion(const DamageNumberRequest& request) const;
     bool HasGlyph(int index) const { return spriteLookup_.contains(index); }
-    const std::vector<engine::Ref<DamageNumberView>>& activeViews() const { return active_; }
-    size_t pooledCount() const { return pooled_.size(); }
+    const std::vector<engine::Ref<DamageNumberView>>& activeViews() const {
+        return views_.active();
+    }
+    size_t pooledCount() const { return views_.pooledCount(); }
     // Reloads the glyph lookup (after the looks table or the direct list changed).
     void LoadGlyphs();
 
@@ -64,8 +66,7 @@ class DamageNumberManager final : public Singleton<DamageNumberManager>, public 
     DamageNumberView* TakeView();
 
     std::map<int, std::string> spriteLookup_;
-    std::deque<engine::Ref<DamageNumberView>> pooled_;
-    std::vector<engine::Ref<DamageNumberView>> active_;
+    ViewPool<DamageNumberView> views_;
     std::vector<int> rowBuffer_;
     std::vector<std::string> spriteBuffer_;
 };

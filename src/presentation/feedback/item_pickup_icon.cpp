@@ -1,6 +1,5 @@
 #include "presentation/feedback/item_pickup_icon.h"
 
-#include <algorithm>
 
 #include "core/services/game_services.h"
 #include "engine/core/game_object.h"
@@ -76,7 +75,7 @@ void ItemPickupIconManager::OnSingletonAwake() {
     engine::SortingLayers::Define(DamageNumberManager::kSortingLayer,
                                   DamageNumberManager::kSortingLayerOrder);
     for (int i = 0; i < preloadCount; ++i)
-        pooled_.emplace_back(MakeView());
+        views_.Add(MakeView());
     engine::Runtime::Current().Service<GameServices>().Provide<IItemPickupIconManager>(*this,
                                                                                        *this);
 }
@@ -105,25 +104,10 @@ void ItemPickupIconManager::ShowItemIcon(const std::string& icon, engine::Vec3 w
         engine::Log::Warning("[ItemPickupIconManager] Item icon is null.");
         return;
     }
-    while (!pooled_.empty() && !pooled_.front())
-        pooled_.pop_front();
-    ItemPickupIconView* view = nullptr;
-    if (pooled_.empty()) {
-        view = MakeView();
-    } else {
-        view = pooled_.front().get();
-        pooled_.pop_front();
-    }
-    active_.emplace_back(view);
-    view->gameObject().SetActive(true);
+    ItemPickupIconView* view = views_.Take([this] { return MakeView(); });
     view->Play(icon, worldPosition, motion.value_or(defaultMotion));
 }
 
 void ItemPickupIconManager::Release(ItemPickupIconView* view) {
-    if (!view) return;
-    auto it = std::find(active_.begin(), active_.end(), engine::Ref(view));
-    if (it == active_.end()) return;
-    active_.erase(it);
-    view->gameObject().SetActive(false);
-    pooled_.emplace_back(view);
+    views_.Release(view);
 }

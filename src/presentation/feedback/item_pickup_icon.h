@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/vec.h"
+#include "presentation/feedback/view_pool.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -63,8 +63,10 @@ class ItemPickupIconManager final : public Singleton<ItemPickupIconManager>,
                       std::optional<ItemPickupMotion> motion);
     void Release(ItemPickupIconView* view);
 
-    const std::vector<engine::Ref<ItemPickupIconView>>& activeViews() const { return active_; }
-    size_t pooledCount() const { return pooled_.size(); }
+    const std::vector<engine::Ref<ItemPickupIconView>>& activeViews() const {
+        return views_.active();
+    }
+    size_t pooledCount() const { return views_.pooledCount(); }
 
   protected:
     void OnSingletonAwake() override;
@@ -73,6 +75,5 @@ class ItemPickupIconManager final : public Singleton<ItemPickupIconManager>,
   private:
     ItemPickupIconView* MakeView();
 
-    std::deque<engine::Ref<ItemPickupIconView>> pooled_;
-    std::vector<engine::Ref<ItemPickupIconView>> active_;
+    ViewPool<ItemPickupIconView> views_;
 };
