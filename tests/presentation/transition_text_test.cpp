@@ -4,7 +4,9 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/typewriter.h"
 #include "presentation/transitions/transition_text_controller.h"
+#include "presentation/transitions/typewriter_title.h"
 #include "tests/presentation/transition_test_support.h"
 #include "tests/support/frame_stepping.h"
 
@@ -62,6 +64,66 @@ TEST_F(TransitionTextTest, AHoldBelowZeroHoldsForTheStayDuration) {
     EXPECT_TRUE(title.exitRunning()) << "three seconds of hold";
     engine::testing::RunUntilGameTime(runtime, 3.8);
     EXPECT_TRUE(done);
+}
+
+// The typed title: its four typewriters are found by their objects' names, the names type in,
+// hold, disappear, and the object ends inactive; without a region typewriter nothing is
+// waited for after the hold.
+class TypewriterTitleTest : public ScreenTest {
+  protected:
+    TA_AppearWaitDisappear& Build(std::initializer_list<const char*> names) {
+        engine::GameObject& group = Rect("Title", nullptr);
+        group.SetActive(false);
+        for (const char* name : names) {
+            engine::GameObject& child = Rect(name, &group);
+            child.AddComponent<engine::ui::Text>();
+            child.AddComponent<engine::ui::Typewriter>();
+        }
+        auto& title = group.AddComponent<TA_AppearWaitDisappear>();
+        group.SetActive(true);
+        return title;
+    }
+    static std::string Shown(engine::ui::Typewriter* typewriter) {
+        auto* text = typewriter->GetComponent<engine::ui::Text>();
+        return text->text().substr(0, typewriter->shownCharacters());
+    }
+};
+
+TEST_F(TypewriterTitleTest, NamesTypeInHoldAndDisappearThenTheTitleSwitchesOff) {
+    TA_AppearWaitDisappear& title =
+        Build({"RegionText", "RegionShadow", "FloorText", "FloorShadow"});
+    ASSERT_TRUE(title.regionTypewriter && title.regionShadowTypewriter && title.floorTypewriter &&
+                title.floorShadowTypewriter);
+    EXPECT_EQ(title.regionTypewriter->gameObject().name(), "RegionText");
+    EXPECT_EQ(title.floorShadowTypewriter->gameObject().name(), "FloorShadow");
+
+    title.Play("Forest", "B1", 0.5f);
+    Frames(4);
+    const std::string partly = Shown(title.regionTypewriter.get());
+    EXPECT_FALSE(partly.empty());
+    EXPECT_LT(partly.size(), std::string("Forest").size()) << "typed a character at a time";
+    engine::testing::RunUntilGameTime(runtime, 0.4);
+    EXPECT_EQ(Shown(title.regionTypewriter.get()), "Forest");
+    EXPECT_EQ(Shown(title.floorShadowTypewriter.get()), "B1");
+    EXPECT_TRUE(title.gameObject().activeSelf()) << "holding";
+    engine::testing::RunUntilGameTime(runtime, 1.5);
+    EXPECT_FALSE(title.gameObject().activeSelf());
+    EXPECT_EQ(Shown(title.regionTypewriter.get()), "");
+
+    title.Play("Cave", 0.2f);  // a new run switches the title on again
+    EXPECT_TRUE(title.gameObject().activeSelf());
+    Frames(2);
+    EXPECT_FALSE(Shown(title.regionTypewriter.get()).empty());
+}
+
+TEST_F(TypewriterTitleTest, WithoutARegionTypewriterTheTitleEndsRightAfterTheHold) {
+    TA_AppearWaitDisappear& title = Build({"FloorText"});
+    EXPECT_FALSE(title.regionTypewriter);
+    title.Play("Forest", "B1", 0.25f);
+    engine::testing::RunUntilGameTime(runtime, 0.2);
+    EXPECT_TRUE(title.gameObject().activeSelf());
+    engine::testing::RunUntilGameTime(runtime, 0.3);
+    EXPECT_FALSE(title.gameObject().activeSelf()) << "no wait for a disappearing region";
 }
 
 }  // namespace

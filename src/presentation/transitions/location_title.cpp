@@ -14,6 +14,7 @@
 #include "presentation/transitions/floor_label.h"
 #include "presentation/transitions/transition_canvas_manager.h"
 #include "presentation/transitions/transition_text_controller.h"
+#include "presentation/transitions/typewriter_title.h"
 #include "world/stage/room.h"
 
 namespace {
@@ -207,6 +208,11 @@ void TransitionCanvasManager::AnnounceChapterLocation(ChapterType chapterType,
     // The string tables are not loaded in this build: every locale shows the built-in name.
     std::string region = GetChapterFallbackName(chapterType);
     float hold = holdSeconds < 0 ? kDefaultTitleHoldSeconds : holdSeconds;
+    if (TA_AppearWaitDisappear* typed = TypewriterTitle()) {
+        StopPendingTextRoutine();
+        typed->Play(region, floorLabel, hold);
+        return;
+    }
     if (TransitionTextController* title = TweenTitle()) {
         StopPendingTextRoutine();
         title->PlaySequence(region, floorLabel, hold, nullptr);
@@ -220,6 +226,15 @@ TransitionTextController* TransitionCanvasManager::TweenTitle() {
         if (engine::Transform* group = FindTextGroup())
             transitionText = group->gameObject().GetComponent<TransitionTextController>();
     return transitionText.get();
+}
+
+TA_AppearWaitDisappear* TransitionCanvasManager::TypewriterTitle() {
+    if (!textAnimatorController) {
+        std::vector<TA_AppearWaitDisappear*> found =
+            gameObject().GetComponentsInChildren<TA_AppearWaitDisappear>(true);
+        if (!found.empty()) textAnimatorController = found.front();
+    }
+    return textAnimatorController.get();
 }
 
 // ---- other titles -------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 class ResultUI;
 class StageMapUI;
 class TransitionTextController;
+class TA_AppearWaitDisappear;
 
 // The full-screen transition canvas: wipes that cover and uncover the screen, an action run
 // under the cover, a scene loaded behind it, the result and stage map panels shown over it,
@@ -56,6 +57,9 @@ class TransitionCanvasManager : public Singleton<TransitionCanvasManager>,
     // The tween title on the text group, found there when first needed; without one the
     // titles are drawn straight onto the group's texts.
     engine::Ref<TransitionTextController> transitionText;
+    // The typed title, found among the canvas's children (inactive ones too) when first
+    // needed; the location titles use it before the tween one.
+    engine::Ref<TA_AppearWaitDisappear> textAnimatorController;
     float locationTextHoldSeconds = 10;
     std::string floorFormat = "B{0}";
     float transitionDuration = 1;
@@ -156,6 +160,7 @@ class TransitionCanvasManager : public Singleton<TransitionCanvasManager>,
     engine::Routine WaitForEventManager();
     engine::Transform* FindTextGroup();
     TransitionTextController* TweenTitle();
+    TA_AppearWaitDisappear* TypewriterTitle();
     void ShowTextDirectly(const std::string& regionValue, const std::string& floorValue);
     void HideTextDirectly();
     void StartFallbackSequence(const std::string& primary, const std::string& secondary,

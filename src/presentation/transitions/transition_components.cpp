@@ -11,6 +11,7 @@
 #include "presentation/transitions/result_ui.h"
 #include "presentation/transitions/transition_canvas_manager.h"
 #include "presentation/transitions/transition_text_controller.h"
+#include "presentation/transitions/typewriter_title.h"
 
 namespace {
 
@@ -91,4 +92,5 @@ void RegisterTransitionComponents(engine::ComponentFactory& factory) {
     factory.Register<ResultUI>("ResultUI");
     factory.Register<StageMapUI>("StageMapUI");
     factory.Register<TransitionTextController>("TransitionTextController");
+    factory.Register<TA_AppearWaitDisappear>("TA_AppearWaitDisappear");
 }
