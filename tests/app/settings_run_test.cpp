@@ -79,8 +79,10 @@ TEST(SettingsRunTest, ASwitchSurvivesAKillHalfASecondAfterIt) {
     const std::filesystem::path data = temp / "data";
     std::filesystem::create_directories(data);
     const std::filesystem::path err = temp / "killed.txt";
+    // Ten hours of game time: a fast build runs 600 s in well under the half second it must
+    // still be running for; the kill ends it long before.
     pid_t child = engine::testing::StartProgram(
-        err, {"--headless", "--seconds", "600", "--data-dir", data.string(), "--replay",
+        err, {"--headless", "--seconds", "36000", "--data-dir", data.string(), "--replay",
               WriteReplay(temp, kMusicOffReplay).string()});
     ASSERT_GT(child, 0);
     bool switched = false;
