@@ -108,7 +108,8 @@ bool ApplyTag(std::string_view tag, const TextStyleSheet* styles, State& state, 
     if (name.starts_with("style="))
         name = name.substr(6);
     else if (name == "style" && closing)
-        name = state.styles.empty() ? "" : state.styles.back().name;
+        name =
+            state.styles.empty() ? std::string_view{} : std::string_view(state.styles.back().name);
     if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
         name = name.substr(1, name.size() - 2);
     if (closing) {
