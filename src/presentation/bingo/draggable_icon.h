@@ -16,6 +16,8 @@ class RectTransform;
 // takes a press itself (its image is no raycast target).
 class DraggableIcon : public Singleton<DraggableIcon> {
   public:
+    // It sits under the popup canvas, which keeps itself across scene loads.
+    DraggableIcon() { autoCreateIfMissing = false; }
     float dragAlpha = 0.7f;
 
     // Shows `sprite` at the pointer's screen position (pixels, y down), last among its
