@@ -7,6 +7,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/services/game_services.h"
+#include "engine/localization/localization.h"
 #include "presentation/transitions/result_ui.h"
 #include "tests/presentation/transition_test_support.h"
 #include "world/stage/room.h"
@@ -308,6 +309,24 @@ TEST_F(TransitionTest, ARoomEntryShowsTheTitleForThreeSecondsOnTheTextGroup) {
     m.AnnounceChapterLocation(ChapterType::Library, " ", 1);
     EXPECT_EQ(floor->text(), "Library");
     EXPECT_FALSE(region->gameObject().activeSelf());
+}
+
+TEST_F(TransitionTest, TheRegionNameComesFromTheStringTablesWhenTheyHaveIt) {
+    TransitionCanvasManager& m = Build();
+    auto& strings = runtime.Service<engine::Localization>();
+    engine::ContentReport report;
+    strings.LoadTable("en", "LuStringTable", R"({"Chapter_Dungeon_Name": "Dungeon"})",
+                      "en/LuStringTable.json", report);
+    strings.LoadTable("ko", "LuStringTable", R"({"Chapter_Dungeon_Name": "지하 감옥"})",
+                      "ko/LuStringTable.json", report);
+    ASSERT_FALSE(report.HasErrors());
+    strings.SetLocale("ko");
+    m.AnnounceChapterLocation(ChapterType::Prison, "B1", 1);
+    EXPECT_EQ(region->text(), "지하 감옥");
+    // No entry in either table: the built-in name stays and the miss is reported.
+    m.AnnounceChapterLocation(ChapterType::Library, "B1", 1);
+    EXPECT_EQ(region->text(), "Library");
+    EXPECT_TRUE(log.ContainsSubstring("지역명 로드 실패 (key:Chapter_Library_Name)"));
 }
 
 // Each title stops the hold of the one before, which would otherwise hide it part-way.

@@ -7,7 +7,9 @@
 #include "core/event_manager.h"
 #include "core/save/save_load_data_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/localization/localization.h"
 #include "engine/ui/text.h"
 #include "engine/util/log.h"
 #include "engine/util/text.h"
@@ -22,6 +24,7 @@ namespace {
 using engine::Log;
 
 constexpr float kDefaultTitleHoldSeconds = 3;
+constexpr const char* kRegionTable = "LuStringTable";
 constexpr const char* kTextGroupName = "TextGroup";
 
 std::string Seconds(float value) {
@@ -205,8 +208,8 @@ std::string TransitionCanvasManager::GetChapterFallbackName(ChapterType chapterT
 void TransitionCanvasManager::AnnounceChapterLocation(ChapterType chapterType,
                                                       const std::string& floorLabel,
                                                       float holdSeconds) {
-    // The string tables are not loaded in this build: every locale shows the built-in name.
     std::string region = GetChapterFallbackName(chapterType);
+    LocalizeRegionName(GetChapterLocalizationKey(chapterType), region);
     float hold = holdSeconds < 0 ? kDefaultTitleHoldSeconds : holdSeconds;
     if (TA_AppearWaitDisappear* typed = TypewriterTitle()) {
         StopPendingTextRoutine();
@@ -219,6 +222,23 @@ void TransitionCanvasManager::AnnounceChapterLocation(ChapterType chapterType,
         return;
     }
     StartFallbackSequence(region, floorLabel, hold, nullptr);
+}
+
+void TransitionCanvasManager::LocalizeRegionName(const std::string& key, std::string& region) {
+    auto* runtime = engine::Runtime::TryCurrent();
+    if (key.empty() || !runtime) return;
+    auto& strings = runtime->Service<engine::Localization>();
+    const std::string& locale = strings.selectedLocale();
+    // A run without string tables (tools, most tests) keeps the built-in names quietly.
+    if (!strings.HasLocale(locale)) return;
+    if (strings.Has(locale, kRegionTable, key) ||
+        strings.Has(engine::Localization::kFallbackLocale, kRegionTable, key)) {
+        const std::string& text = strings.Get(kRegionTable, key);
+        if (!text.empty()) region = text;
+        return;
+    }
+    Log::Warning("[TransitionCanvasManager] 지역명 로드 실패 (key:" + key + ") - no entry in " +
+                 std::string(kRegionTable) + " for " + locale);
 }
 
 TransitionTextController* TransitionCanvasManager::TweenTitle() {

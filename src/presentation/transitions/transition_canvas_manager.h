@@ -137,6 +137,8 @@ class TransitionCanvasManager : public Singleton<TransitionCanvasManager>,
     };
 
     void ResolvePaths();
+    // Replaces the built-in region name with the string table's, when the tables have it.
+    static void LocalizeRegionName(const std::string& key, std::string& region);
     const TransitionEffect* FindEffect(TransitionType type) const;
     void Request(WipeRequest request);
     void StartWipe(WipeRequest request, bool waited);
