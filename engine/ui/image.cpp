@@ -6,7 +6,9 @@
 #include "engine/platform/renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_draw_system.h"
+#include "engine/render/sprite_look.h"
 #include "engine/render/sprite_painter.h"
+#include "engine/ui/image_art.h"
 #include "engine/ui/ui_draw_system.h"
 #include "engine/ui/wipe_painter.h"
 
@@ -57,6 +59,10 @@ void Image::Paint(Renderer& renderer, const Rect& screen, float alpha, float lin
     if (material_ && PaintWipe(renderer, screen, *material_, Faded(color_, alpha))) return;
     if (!sprite_.empty() && looks) {
         const SpriteLook& look = Look(*looks);
+        if (look.sheet) {
+            PaintImageArt(renderer, *look.sheet, screen, Faded(color_, alpha), looks->artTime());
+            return;
+        }
         SpritePlacement placement;
         placement.center = {screen.x + screen.w / 2, screen.y + screen.h / 2};
         placement.size = {screen.w, screen.h};
