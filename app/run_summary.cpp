@@ -20,6 +20,7 @@
 #include "engine/localization/localization.h"
 #include "meta/karma/karma_manager.h"
 #include "presentation/hud/hud_summary.h"
+#include "presentation/messages/message_summary.h"
 #include "presentation/popups/popup_ui.h"
 #include "presentation/popups/ui_manager.h"
 #include "presentation/shop/shop_summary.h"
@@ -196,6 +197,7 @@ engine::Json DescribeRun(int64_t frames, double seconds, uint32_t seed, const st
         runtime ? runtime->platform().GetRenderer().MissingGlyphCount() : int64_t(0);
     out["hud"] = DescribeHud();
     out["shop"] = DescribeShop();
+    out["worldMessages"] = DescribeWorldMessages();
     return out;
 }
 

@@ -205,9 +205,11 @@ class SetReader {
             const std::string& name = stick->get_ref<const std::string&>();
             if (EqualsIgnoringCase(name, "Right")) {
                 which = GamepadStick::Right;
+            } else if (EqualsIgnoringCase(name, "Joystick")) {
+                which = GamepadStick::Joystick;
             } else if (!EqualsIgnoringCase(name, "Left")) {
-                record.FieldError("stick",
-                                  "unknown stick " + Quoted(name) + " (expected Left or Right)");
+                record.FieldError("stick", "unknown stick " + Quoted(name) +
+                                               " (expected Left, Right or Joystick)");
                 return std::nullopt;
             }
             binding = InputBinding::ForStick(

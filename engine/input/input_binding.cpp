@@ -19,6 +19,18 @@ bool AnyHeld(const std::vector<InputControl>& controls, const InputDeviceState& 
                        [&](const InputControl& c) { return c.Read(state) >= 0.5f; });
 }
 
+const char* StickName(GamepadStick stick) {
+    switch (stick) {
+        case GamepadStick::Left:
+            return "Left";
+        case GamepadStick::Right:
+            return "Right";
+        case GamepadStick::Joystick:
+            return "Joystick";
+    }
+    return "?";
+}
+
 }  // namespace
 
 float ApplyAxisDeadzone(float value, float deadzone) {
@@ -105,6 +117,10 @@ Vec2 InputBinding::Read(const InputDeviceState& state) const {
             return v.x != 0 && v.y != 0 ? v.Normalized() : v;
         }
         case Shape::Stick: {
+            if (stick == GamepadStick::Joystick) {
+                Vec2 raw{state.Axis(JoystickAxis::StickX), state.Axis(JoystickAxis::StickY)};
+                return ApplyStickDeadzone(raw, deadzone);
+            }
             bool left = stick == GamepadStick::Left;
             Vec2 raw{state.Axis(left ? GamepadAxis::LeftX : GamepadAxis::RightX),
                      state.Axis(left ? GamepadAxis::LeftY : GamepadAxis::RightY)};
@@ -134,8 +150,7 @@ std::string InputBinding::Describe() const {
             break;
         }
         case Shape::Stick:
-            out << "stick " << (stick == GamepadStick::Left ? "Left" : "Right") << " (deadzone "
-                << deadzone << ")";
+            out << "stick " << StickName(stick) << " (deadzone " << deadzone << ")";
             break;
     }
     return out.str();

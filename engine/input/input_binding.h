@@ -11,7 +11,9 @@
 
 namespace engine {
 
-enum class GamepadStick : uint8_t { Left, Right };
+// Joystick is the stick of a plain joystick (JoystickAxis), which shares the gamepad's
+// control scheme: whoever holds a stick plays with the pad's bindings.
+enum class GamepadStick : uint8_t { Left, Right, Joystick };
 
 // Where an action reads its value from, and which control scheme the binding belongs
 // to. A binding with an empty scheme is shared: it stays active under every scheme
@@ -28,7 +30,8 @@ enum class GamepadStick : uint8_t { Left, Right };
 //              ((0.7071, 0.7071) for up + right), so every direction has the same
 //              strength; a reader that picks the larger component sees equal
 //              magnitudes on a diagonal and must break the tie itself.
-//   Stick      a gamepad stick (LeftX/LeftY or RightX/RightY, y up) with a radial
+//   Stick      a gamepad stick (LeftX/LeftY or RightX/RightY, y up), or a plain joystick's
+//              stick (StickX/StickY), with a radial
 //              deadzone: a length <= deadzone reads (0, 0); beyond it the length is
 //              rescaled from (deadzone, 1] to (0, 1] and the direction kept. The raw
 //              vector is first clamped to length 1 (square-gated pads report corners
@@ -64,7 +67,7 @@ struct InputBinding {
     bool ReadsVector() const { return shape != Shape::Control; }
 
     // For logs and test messages: "Keyboard/W", "composite(up Keyboard/W, ...)",
-    // "stick Left (deadzone 0.2)".
+    // "stick Left (deadzone 0.2)", "stick Joystick (deadzone 0.2)".
     std::string Describe() const;
 };
 

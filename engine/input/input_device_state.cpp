@@ -4,6 +4,14 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// A NaN from a broken driver would stick forever; read it as centred.
+float SaneAxisValue(float value) {
+    return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+}
+
+}  // namespace
 
 bool InputDeviceState::Apply(const PlatformEvent& event) {
     using Type = PlatformEvent::Type;
@@ -29,8 +37,7 @@ bool InputDeviceState::Apply(const PlatformEvent& event) {
         case Type::GamepadAxisMoved: {
             size_t index = size_t(event.axis);
             if (index >= axes.size()) return false;
-            // A NaN from a broken driver would stick forever; read it as centred.
-            float value = std::isfinite(event.value) ? std::clamp(event.value, -1.0f, 1.0f) : 0.0f;
+            float value = SaneAxisValue(event.value);
             if (axes[index] == value) return false;
             axes[index] = value;
             return true;
@@ -45,6 +52,26 @@ bool InputDeviceState::Apply(const PlatformEvent& event) {
             gamepadConnected = false;
             buttons.reset();
             axes.fill(0.0f);
+            return changed;
+        }
+        case Type::JoystickAxisMoved: {
+            size_t index = size_t(event.joystickAxis);
+            if (index >= joystickAxes.size()) return false;
+            float value = SaneAxisValue(event.value);
+            if (joystickAxes[index] == value) return false;
+            joystickAxes[index] = value;
+            return true;
+        }
+        case Type::JoystickConnected:
+            if (joystickConnected) return false;
+            joystickConnected = true;
+            return true;
+        case Type::JoystickDisconnected: {
+            bool changed =
+                joystickConnected || std::any_of(joystickAxes.begin(), joystickAxes.end(),
+                                                 [](float a) { return a != 0; });
+            joystickConnected = false;
+            joystickAxes.fill(0.0f);
             return changed;
         }
         default:

@@ -16,6 +16,9 @@ bool IsInputEvent(PlatformEvent::Type type) {
         case Type::GamepadAxisMoved:
         case Type::GamepadConnected:
         case Type::GamepadDisconnected:
+        case Type::JoystickAxisMoved:
+        case Type::JoystickConnected:
+        case Type::JoystickDisconnected:
         case Type::PointerDown:
         case Type::PointerUp:
         case Type::PointerMove:

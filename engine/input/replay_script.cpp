@@ -78,6 +78,7 @@ class LineParser {
         if (EqualsIgnoringCase(kind, "button")) return ParseButton(out);
         if (EqualsIgnoringCase(kind, "axis")) return ParseAxis(out);
         if (EqualsIgnoringCase(kind, "gamepad")) return ParseGamepad(out);
+        if (EqualsIgnoringCase(kind, "joystick")) return ParseJoystick(out);
         if (EqualsIgnoringCase(kind, "pointer")) return ParsePointer(out);
         if (EqualsIgnoringCase(kind, "focus")) return ParseSwitch(out, PlatformEvent::Type::Focus);
         if (EqualsIgnoringCase(kind, "pause")) return ParseSwitch(out, PlatformEvent::Type::Pause);
@@ -86,7 +87,8 @@ class LineParser {
             return NoMoreAfter(2);
         }
         return "unknown event " + Quote(kind) +
-               " (expected key, button, axis, gamepad, pointer, focus, pause, push or quit)";
+               " (expected key, button, axis, gamepad, joystick, pointer, focus, pause, push or "
+               "quit)";
     }
 
   private:
@@ -177,6 +179,37 @@ class LineParser {
             return "expected connected or disconnected, got " + Quote(*word);
         }
         return NoMoreAfter(3);
+    }
+
+    // "joystick connected|disconnected" or "joystick <axis> <value>".
+    std::string ParseJoystick(PlatformEvent& out) {
+        std::string error;
+        const std::string_view* word =
+            Need(2, "connected, disconnected or a joystick axis name", error);
+        if (!word) return error;
+        out = PlatformEvent{};
+        if (EqualsIgnoringCase(*word, "connected")) {
+            out.type = PlatformEvent::Type::JoystickConnected;
+            return NoMoreAfter(3);
+        }
+        if (EqualsIgnoringCase(*word, "disconnected")) {
+            out.type = PlatformEvent::Type::JoystickDisconnected;
+            return NoMoreAfter(3);
+        }
+        JoystickAxis axis;
+        if (!JoystickAxisFromName(*word, axis))
+            return "expected connected, disconnected or a joystick axis (StickX, StickY), got " +
+                   Quote(*word);
+        const std::string_view* valueWord = Need(3, "an axis value", error);
+        if (!valueWord) return error;
+        std::optional<double> value = ParseNumber(*valueWord);
+        if (!value) return "bad axis value " + Quote(*valueWord) + " (expected a number)";
+        if (*value < -1 || *value > 1)
+            return "axis value " + Quote(*valueWord) + " is outside -1..1";
+        out.type = PlatformEvent::Type::JoystickAxisMoved;
+        out.joystickAxis = axis;
+        out.value = float(*value);
+        return NoMoreAfter(4);
     }
 
     std::string ParsePointer(PlatformEvent& out) {

@@ -1,6 +1,7 @@
 #include "engine/online/online_services.h"
 
 #include "engine/core/main_thread_queue.h"
+#include "engine/platform/input_event.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ OnlineServices::OnlineServices(Runtime& runtime)
     signIn_ = ownSignIn_.get();
     urls_ = ownUrls_.get();
     push_ = ownPush_.get();
+    focusSubscription_ =
+        Subscription::Attach(runtime.onPlatformEvent, [this](const PlatformEvent& event) {
+            if (event.type == PlatformEvent::Type::Focus) ownPush_->SetAppFocused(event.focused);
+        });
 }
 
 }  // namespace engine

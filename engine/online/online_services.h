@@ -16,8 +16,8 @@ namespace engine {
 // its local stand-in (system clock, simulated social SDK and sign-in providers that succeed
 // at once, a URL opener that opens nothing, a push service that delivers only what it is handed);
 // analytics has no default, since its stand-in writes into the data folder: the app installs one,
-// tests install theirs. Every setter takes ownership; the `Use` forms borrow an object the caller
-// keeps alive.
+// tests install theirs. The local push follows the window's focus events. Every setter takes
+// ownership; the `Use` forms borrow an object the caller keeps alive.
 class OnlineServices final : public RuntimeService {
   public:
     explicit OnlineServices(Runtime& runtime);
@@ -59,6 +59,9 @@ class OnlineServices final : public RuntimeService {
     SignInProviders* signIn_ = nullptr;
     UrlOpener* urls_ = nullptr;
     PushService* push_ = nullptr;
+    // The window's focus events, for the push stand-in: what arrives while the game is in
+    // the background is a notification of the system, not a banner of the game.
+    Subscription focusSubscription_;
 };
 
 }  // namespace engine

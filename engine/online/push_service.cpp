@@ -12,8 +12,10 @@ void LocalPush::Send(PushNotification notification, double delaySeconds) {
 
 void LocalPush::Deliver(const PushNotification& notification) {
     Log::Info("[Push] notification received: \"", notification.title, "\" \"", notification.body,
-              "\" link=", notification.link.empty() ? std::string("(none)") : notification.link);
+              "\" link=", notification.link.empty() ? std::string("(none)") : notification.link,
+              appFocused_ ? "" : " (in the background)");
     received_.push_back(notification);
+    received_.back().arrivedInBackground = !appFocused_;
     onReceived.Invoke(received_.back());
 }
 

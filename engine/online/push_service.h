@@ -15,6 +15,8 @@ struct PushNotification {
     std::string title;
     std::string body;
     std::string link;
+    // Delivered while the game had no focus: the device showed it, not the game.
+    bool arrivedInBackground = false;
 };
 
 // The push service: notifications reach the game through `onReceived`, on the main thread.
@@ -26,19 +28,23 @@ class PushService {
 
 // The stand-in of this build: nothing arrives from outside. Tests and replay lines hand it
 // notifications, and it delivers each in a later frame (after its delay in unscaled time),
-// logging it and keeping it, so a run shows what arrived.
+// logging it and keeping it, so a run shows what arrived. One delivered while the app is
+// unfocused (the window's focus events, SetAppFocused) is marked arrivedInBackground.
 class LocalPush final : public PushService {
   public:
     explicit LocalPush(MainThreadQueue& queue) : queue_(queue) {}
 
     void Send(PushNotification notification, double delaySeconds = 0);
     const std::vector<PushNotification>& received() const { return received_; }
+    void SetAppFocused(bool focused) { appFocused_ = focused; }
+    bool appFocused() const { return appFocused_; }
 
   private:
     void Deliver(const PushNotification& notification);
 
     MainThreadQueue& queue_;
     std::vector<PushNotification> received_;
+    bool appFocused_ = true;
 };
 
 }  // namespace engine

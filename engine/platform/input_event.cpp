@@ -33,6 +33,11 @@ constexpr std::array<std::string_view, size_t(GamepadAxis::Count)> kAxisNames = 
 };
 static_assert(kAxisNames.back() == "RightTrigger");
 
+constexpr std::array<std::string_view, size_t(JoystickAxis::Count)> kJoystickAxisNames = {
+    "StickX",
+    "StickY",
+};
+
 // Index of `name` in `table`, or -1.
 template <size_t N>
 int FindName(const std::array<std::string_view, N>& table, std::string_view name) {
@@ -78,6 +83,17 @@ bool GamepadAxisFromName(std::string_view name, GamepadAxis& out) {
     int index = FindName(kAxisNames, name);
     if (index < 0) return false;
     out = GamepadAxis(index);
+    return true;
+}
+
+std::string_view JoystickAxisName(JoystickAxis axis) {
+    return NameAt(kJoystickAxisNames, size_t(axis));
+}
+
+bool JoystickAxisFromName(std::string_view name, JoystickAxis& out) {
+    int index = FindName(kJoystickAxisNames, name);
+    if (index < 0) return false;
+    out = JoystickAxis(index);
     return true;
 }
 

@@ -29,6 +29,10 @@ enum class GamepadButton : uint8_t {
 // Stick axes in -1..1 with y growing upward (backends flip their own conventions).
 enum class GamepadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
+// The stick of a joystick that is not a gamepad (a flight stick, an arcade stick, a pad
+// without a known button layout): its first two axes, in -1..1 with y growing upward.
+enum class JoystickAxis : uint8_t { StickX, StickY, Count };
+
 // Names used by replay files and bindings: "W", "Up", "Space", "F1", ...
 std::string_view KeyName(Key key);
 Key KeyFromName(std::string_view name);  // Key::Unknown when the name is not a key
@@ -36,6 +40,8 @@ std::string_view GamepadButtonName(GamepadButton button);
 bool GamepadButtonFromName(std::string_view name, GamepadButton& out);
 std::string_view GamepadAxisName(GamepadAxis axis);
 bool GamepadAxisFromName(std::string_view name, GamepadAxis& out);
+std::string_view JoystickAxisName(JoystickAxis axis);
+bool JoystickAxisFromName(std::string_view name, JoystickAxis& out);
 
 // One thing the machine told us this frame.
 struct PlatformEvent {
@@ -54,6 +60,9 @@ struct PlatformEvent {
         PointerUp,
         PointerMove,
         PointerWheel,  // mouse wheel at position: value notches, positive away from the user
+        JoystickAxisMoved,  // joystickAxis moved to value
+        JoystickConnected,
+        JoystickDisconnected,
     };
 
     Type type = Type::Quit;
@@ -61,6 +70,7 @@ struct PlatformEvent {
     bool repeat = false;  // key auto-repeat
     GamepadButton button = GamepadButton::South;
     GamepadAxis axis = GamepadAxis::LeftX;
+    JoystickAxis joystickAxis = JoystickAxis::StickX;
     float value = 0;      // axis value
     bool paused = false;
     bool focused = false;

@@ -27,9 +27,16 @@ void Button::SetHighlighted(bool on) {
     ApplyColor();
 }
 
+void Button::SetInteractable(bool on) {
+    interactable = on;
+    ApplyColor();
+}
+
 void Button::ApplyColor() {
     if (auto* image = GetComponent<Image>())
-        image->SetColor(highlighted_ ? highlightedColor : normalColor);
+        image->SetColor(!interactable  ? disabledColor
+                        : highlighted_ ? highlightedColor
+                                       : normalColor);
 }
 
 bool Button::Contains(Vec2 screenPoint) const {

@@ -24,7 +24,10 @@ struct PointerEventData {
 // raycast target is drawn over the button (UiDrawSystem::RaycastAll), so a dim or a panel on
 // top shields it. `Click()` presses it from code (a keyboard's Submit on the focused button).
 // While highlighted (the focused one of a prompt) the Image on its object takes
-// `highlightedColor`, else `normalColor`.
+// `highlightedColor`, else `normalColor`; a button that is not interactable takes
+// `disabledColor` over both, so a locked button reads as locked. SetInteractable changes the
+// look with the state; a plain write to `interactable` shows at the next enable or highlight
+// change.
 //
 // Listeners: `persistentOnClick` holds those the content wires once; `onClick` those added at
 // run time, which RemoveAllListeners clears. Both run on a click, the persistent ones first.
@@ -41,6 +44,7 @@ class Button final : public Component {
     bool interactable = true;
     Color normalColor{0.16f, 0.17f, 0.22f, 1};
     Color highlightedColor{0.55f, 0.42f, 0.18f, 1};
+    Color disabledColor{0.24f, 0.24f, 0.26f, 0.6f};
 
     // Calls onClick when interactable; returns whether it did.
     bool Click();
@@ -48,6 +52,7 @@ class Button final : public Component {
     void RemoveAllListeners() { onClick.Clear(); }
     bool highlighted() const { return highlighted_; }
     void SetHighlighted(bool on);
+    void SetInteractable(bool on);
     // Whether a screen point (pixels, y down) lies on the button as drawn now.
     bool Contains(Vec2 screenPoint) const;
     // Whether a press at `screenPoint` reaches this button: on it, and no raycast target of

@@ -51,7 +51,8 @@ struct ButtonFields {
     bool interactable = true;
     std::optional<std::string> normalColor;
     std::optional<std::string> highlightedColor;
-    TESSERA_FIELDS(interactable, normalColor, highlightedColor)
+    std::optional<std::string> disabledColor;
+    TESSERA_FIELDS(interactable, normalColor, highlightedColor, disabledColor)
 };
 
 struct ImageFields {
@@ -365,6 +366,8 @@ void RegisterUiComponents(ComponentFactory& factory) {
                                              button.normalColor = *c;
                                          if (auto c = ColorOf(f.highlightedColor))
                                              button.highlightedColor = *c;
+                                         if (auto c = ColorOf(f.disabledColor))
+                                             button.disabledColor = *c;
                                          button.SetHighlighted(false);
                                      });
     RegisterFieldsKind<LocalizedTextFields>(

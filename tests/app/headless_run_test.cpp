@@ -667,6 +667,43 @@ TEST(HeadlessRunTest, TheKeeperOpensTheShopAndAPurchaseWithoutGoldIsRefused) {
               std::string::npos);
 }
 
+// On the same floor, six steps up bring the player beside the keeper: his name stands over
+// him in the keeper's colour until the player walks off, and the picture shows it.
+TEST(HeadlessRunTest, TheKeepersNameStandsOverHimWhileThePlayerIsBesideHim) {
+    ProgramRun look = Headless(5, {"--seconds", "1"});
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    const engine::Json& rooms = look.summary["stageRooms"];
+    int floor = -1;
+    for (size_t i = 0; i < rooms.size(); ++i)
+        if (rooms[i] == "Prison_Shop_01" && floor < 0) floor = int(i);
+    ASSERT_GT(floor, 0) << look.summary.dump();
+    EXPECT_EQ(look.summary["worldMessages"], engine::Json::array());
+
+    engine::testing::TempFolder temp;
+    std::vector<std::pair<double, std::string>> taps;
+    for (int step = 0; step < 6; ++step)
+        taps.push_back({9.0 + 0.6 * step, "W"});
+    const std::filesystem::path replay = temp / "keeper.replay";
+    engine::testing::WriteFileBytes(replay, Taps(taps));
+    const std::filesystem::path picture = temp / "keeper.png";
+    for (const char* locale : {"ko-KR", "en-US"}) {
+        SCOPED_TRACE(locale);
+        ProgramRun run =
+            Headless(5, {"--floor", std::to_string(floor), "--seconds", "13.5", "--replay",
+                         replay.string(), "--locale", locale, "--screenshot", picture.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const engine::Json& s = run.summary;
+        EXPECT_EQ(s["roomType"], "Shop") << s.dump();
+        EXPECT_EQ(s["popupStack"], engine::Json::array()) << s.dump();
+        const engine::Json name = {{"text", locale == std::string("ko-KR") ? "상인" : "Merchant"},
+                                   {"persistent", true},
+                                   {"anchor", "ShopKeeper"}};
+        EXPECT_EQ(s["worldMessages"], engine::Json::array({name})) << s.dump();
+        EXPECT_EQ(s["missingGlyphs"], 0);
+        EXPECT_TRUE(IsPng(picture));
+    }
+}
+
 // A cleared game's result screen leads to the karma shop, and the bot reincarnates from it
 // into a fresh run with the ended run's karma gone.
 TEST(HeadlessRunTest, AGameClearOpensTheKarmaShopAndTheBotReincarnates) {

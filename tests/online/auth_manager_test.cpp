@@ -3,6 +3,8 @@
 #include <regex>
 
 #include "core/save/save_load_data_manager.h"
+#include "core/services/game_services.h"
+#include "core/services/neighbours.h"
 #include "engine/core/time.h"
 #include "online/analytics/analytics_event_manager.h"
 #include "online/auth/auth_runtime_context.h"
@@ -262,6 +264,51 @@ TEST_F(AuthManagerTest, AStartUpThatNeverCompletesIsWaitedForTenSecondsOfUnscale
                              "[AuthManager] Initialization timeout, proceeding anyway."));
     EXPECT_TRUE(RunUntilDone(signIn));
     engine::Time::SetTimeScale(1);
+}
+
+// A wipe stand-in that records how the scene change asks for it.
+class RecordedWipes : public engine::Component, public ITransitionCanvasManager {
+  public:
+    struct SceneCall {
+        TransitionType type;
+        std::string scene;
+        float hold;
+        bool flip;
+        bool keepCovered;
+    };
+    std::vector<SceneCall> sceneCalls;
+    int plainWipes = 0;
+
+    void TransitionOnly(std::function<void()>, float, TransitionType, bool) override {
+        ++plainWipes;
+    }
+    void Uncover(TransitionType, bool, std::function<void()>) override {}
+    void TransitionToScene(TransitionType type, const std::string& scene, float hold, bool flip,
+                           std::function<void()>, std::function<void()>,
+                           bool keepCovered) override {
+        sceneCalls.push_back({type, scene, hold, flip, keepCovered});
+    }
+    void ShowResultWithTransition(std::function<void()>, std::function<void()>,
+                                  std::function<void()>) override {}
+    void HideResultWithTransition(std::function<void()>, std::function<void()>) override {}
+};
+
+TEST_F(AuthManagerTest, TheSceneChangeHoldsTheCoverAndLeavesItForTheGameScene) {
+    Launch();
+    auto& wipes = Add<RecordedWipes>("TransitionCanvas");
+    GameServices::Current().Provide<ITransitionCanvasManager>(wipes, wipes);
+    auth->GoToGameSceneWithTransition();
+    auth->GoToGameSceneWithTransition();
+    ASSERT_EQ(wipes.sceneCalls.size(), 1u);
+    const RecordedWipes::SceneCall& call = wipes.sceneCalls[0];
+    EXPECT_EQ(call.type, TransitionType::Circle);
+    EXPECT_EQ(call.scene, "1.Game");
+    EXPECT_FLOAT_EQ(call.hold, 0.6f);
+    EXPECT_TRUE(call.flip);
+    EXPECT_TRUE(call.keepCovered);
+    EXPECT_EQ(wipes.plainWipes, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "[AuthManager] The scene change has already started."));
 }
 
 }  // namespace

@@ -81,12 +81,43 @@ TEST_F(PushBannerTest, AClickHandsTheLinkToThePushComponent) {
         EXPECT_EQ(services.loggingUrls().opened().size(), before + (c.opened ? 1 : 0));
     }
     EXPECT_TRUE(log.Contains("[FCM] Notification opened: t"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[FCM] OpenDeepLink refused: the link is not on the allow-list: "
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "[FCM] OpenDeepLink refused: the link is not on the allow-list: "
                              "https://evil.test/"));
     // A hidden banner opens nothing.
     const size_t opened = services.loggingUrls().opened().size();
     button->Click();
     EXPECT_EQ(services.loggingUrls().opened().size(), opened);
+}
+
+// The window's focus events decide: a notification that comes while the game is in the
+// background is the device's, and its link waits for the player to come back through it.
+TEST_F(PushBannerTest, ANotificationWhileUnfocusedBecomesThePendingLink) {
+    platform.PushEvent(engine::PlatformEvent::MakeFocus(false));
+    Frames(1);
+    EXPECT_FALSE(services.localPush().appFocused());
+    services.localPush().Send({"새 우편", "", "tessera://mail/7"});
+    services.localPush().Send({"공지", "", ""});
+    Frames(2);
+    EXPECT_FALSE(bannerUi->shown());
+    EXPECT_EQ(push->pendingDeepLink(), "tessera://mail/7");
+    EXPECT_TRUE(services.loggingUrls().opened().empty());
+    EXPECT_TRUE(
+        log.Contains("[Push] notification received: \"새 우편\" \"\" "
+                     "link=tessera://mail/7 (in the background)"));
+    EXPECT_TRUE(services.localPush().received()[0].arrivedInBackground);
+
+    platform.PushEvent(engine::PlatformEvent::MakeFocus(true));
+    Frames(1);
+    EXPECT_EQ(services.loggingUrls().opened(), std::vector<std::string>{"tessera://mail/7"});
+    EXPECT_TRUE(push->pendingDeepLink().empty());
+
+    // Focused again: the next one is a banner as before.
+    services.localPush().Send({"t", "b", "tessera://mail/8"});
+    Frames(2);
+    EXPECT_TRUE(bannerUi->shown());
+    EXPECT_TRUE(push->pendingDeepLink().empty());
+    EXPECT_EQ(services.loggingUrls().opened().size(), 1u);
 }
 
 }  // namespace

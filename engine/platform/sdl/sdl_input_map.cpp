@@ -137,4 +137,9 @@ float NormalizeAxis(GamepadAxis axis, Sint16 raw) {
     }
 }
 
+float NormalizeJoystickAxis(JoystickAxis axis, Sint16 raw) {
+    const float value = std::clamp(float(raw) / float(SDL_JOYSTICK_AXIS_MAX), -1.0f, 1.0f);
+    return axis == JoystickAxis::StickY ? -value : value;
+}
+
 }  // namespace engine

@@ -16,5 +16,7 @@ bool GamepadAxisFromSdl(SDL_GameControllerAxis sdlAxis, GamepadAxis& out);
 // SDL's raw axis value as the engine sees it: sticks in -1..1 with up positive (SDL's y
 // grows downward), triggers in 0..1.
 float NormalizeAxis(GamepadAxis axis, Sint16 raw);
+// A plain joystick's axis the same way: -1..1, y flipped to grow upward.
+float NormalizeJoystickAxis(JoystickAxis axis, Sint16 raw);
 
 }  // namespace engine

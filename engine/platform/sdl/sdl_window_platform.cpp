@@ -94,6 +94,8 @@ SdlWindowPlatform::SdlWindowPlatform(SDL_Window* window, SDL_Renderer* renderer)
 SdlWindowPlatform::~SdlWindowPlatform() {
     for (SDL_GameController* controller : controllers_)
         SDL_GameControllerClose(controller);
+    for (SDL_Joystick* joystick : joysticks_)
+        SDL_JoystickClose(joystick);
     renderer_.reset();  // its textures belong to sdlRenderer_
     SDL_DestroyRenderer(sdlRenderer_);
     SDL_DestroyWindow(window_);
@@ -169,6 +171,18 @@ void SdlWindowPlatform::Translate(const SDL_Event& event, std::vector<PlatformEv
             out.push_back(e);
             break;
         }
+
+        // A gamepad is a joystick too and reports both kinds of event; the joystick ones
+        // count only for the plain joysticks opened here.
+        case SDL_JOYDEVICEADDED:
+            OpenJoystick(event.jdevice.which, out);
+            break;
+        case SDL_JOYDEVICEREMOVED:
+            CloseJoystick(event.jdevice.which, out);
+            break;
+        case SDL_JOYAXISMOTION:
+            TranslateJoystickAxis(event.jaxis, out);
+            break;
 
         // Touches also arrive as synthetic mouse events (SDL_TOUCH_MOUSEID); the finger
         // events below already carry them.
@@ -294,6 +308,57 @@ void SdlWindowPlatform::CloseController(SDL_JoystickID instanceId,
     Log::Info("[Platform] Gamepad disconnected");
     PlatformEvent e;
     e.type = PlatformEvent::Type::GamepadDisconnected;
+    out.push_back(e);
+}
+
+void SdlWindowPlatform::OpenJoystick(int deviceIndex, std::vector<PlatformEvent>& out) {
+    if (SDL_IsGameController(deviceIndex)) return;
+    const SDL_JoystickID instanceId = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    for (SDL_Joystick* open : joysticks_) {
+        if (SDL_JoystickInstanceID(open) == instanceId) return;
+    }
+    SDL_Joystick* joystick = SDL_JoystickOpen(deviceIndex);
+    if (joystick == nullptr) {
+        Log::Warning("[Platform] Joystick ", deviceIndex, " could not be opened: ", SDL_GetError());
+        return;
+    }
+    if (SDL_JoystickNumAxes(joystick) < 2) {
+        // Nothing to steer with: a wheel's pedals or a button box.
+        SDL_JoystickClose(joystick);
+        return;
+    }
+    const char* name = SDL_JoystickName(joystick);
+    Log::Info("[Platform] Joystick connected: ", name != nullptr ? name : "(unnamed)");
+    joysticks_.push_back(joystick);
+    PlatformEvent e;
+    e.type = PlatformEvent::Type::JoystickConnected;
+    out.push_back(e);
+}
+
+void SdlWindowPlatform::CloseJoystick(SDL_JoystickID instanceId, std::vector<PlatformEvent>& out) {
+    auto it = std::find_if(joysticks_.begin(), joysticks_.end(), [&](SDL_Joystick* j) {
+        return SDL_JoystickInstanceID(j) == instanceId;
+    });
+    if (it == joysticks_.end()) return;
+    SDL_JoystickClose(*it);
+    joysticks_.erase(it);
+    Log::Info("[Platform] Joystick disconnected");
+    PlatformEvent e;
+    e.type = PlatformEvent::Type::JoystickDisconnected;
+    out.push_back(e);
+}
+
+void SdlWindowPlatform::TranslateJoystickAxis(const SDL_JoyAxisEvent& event,
+                                              std::vector<PlatformEvent>& out) {
+    if (event.axis > 1) return;
+    const bool ours = std::any_of(joysticks_.begin(), joysticks_.end(), [&](SDL_Joystick* j) {
+        return SDL_JoystickInstanceID(j) == event.which;
+    });
+    if (!ours) return;
+    PlatformEvent e;
+    e.type = PlatformEvent::Type::JoystickAxisMoved;
+    e.joystickAxis = event.axis == 0 ? JoystickAxis::StickX : JoystickAxis::StickY;
+    e.value = NormalizeJoystickAxis(e.joystickAxis, event.value);
     out.push_back(e);
 }
 

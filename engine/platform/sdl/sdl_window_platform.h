@@ -57,12 +57,17 @@ class SdlWindowPlatform : public Platform {
     void TranslateFinger(const SDL_TouchFingerEvent& event, std::vector<PlatformEvent>& out);
     void OpenController(int deviceIndex, std::vector<PlatformEvent>& out);
     void CloseController(SDL_JoystickID instanceId, std::vector<PlatformEvent>& out);
+    // Joysticks SDL knows no gamepad layout for; gamepads come through OpenController.
+    void OpenJoystick(int deviceIndex, std::vector<PlatformEvent>& out);
+    void CloseJoystick(SDL_JoystickID instanceId, std::vector<PlatformEvent>& out);
+    void TranslateJoystickAxis(const SDL_JoyAxisEvent& event, std::vector<PlatformEvent>& out);
     void SetPaused(bool paused, std::vector<PlatformEvent>& out);
 
     SDL_Window* window_;
     SDL_Renderer* sdlRenderer_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::vector<SDL_GameController*> controllers_;  // in the order they were connected
+    std::vector<SDL_Joystick*> joysticks_;          // plain joysticks, the same way
     // Finger slot i is pointer 1 + i; a slot frees when its finger lifts.
     std::vector<std::optional<SDL_FingerID>> fingers_;
     uint64_t lastCounter_;

@@ -154,6 +154,14 @@ class ITransitionCanvasManager {
                                 TransitionType type, bool flip) = 0;
     // Plays the wipe from covered to open, then onUncovered.
     virtual void Uncover(TransitionType type, bool flip, std::function<void()> onUncovered) = 0;
+    // Covers, holds holdSeconds of unscaled time, runs beforeActivate, loads sceneName behind
+    // the cover and runs afterActivate once it is active; then uncovers unless keepCovered
+    // (the new scene's own start lifts the cover). Managers without scene loading of their
+    // own load the scene at the midpoint of TransitionOnly.
+    virtual void TransitionToScene(TransitionType type, const std::string& sceneName,
+                                   float holdSeconds, bool flip,
+                                   std::function<void()> beforeActivate,
+                                   std::function<void()> afterActivate, bool keepCovered);
     // Makes sure the screen is covered (a flipped Circle wipe when it is not), runs preAction,
     // sets onConfirm as the result panel's one-shot confirm handler (empty: the confirm opens
     // the karma shop), fades the panel in and runs postAction. The screen stays covered.

@@ -289,8 +289,10 @@ void AuthManager::GoToGameSceneWithTransition() {
     sceneChangeStarted_ = true;
     const std::string scene = gameSceneName;
     if (auto* transitions = Neighbour<ITransitionCanvasManager>()) {
-        transitions->TransitionOnly([scene] { engine::Runtime::Current().LoadScene(scene); },
-                                    loginTransitionHold, loginTransitionType, loginTransitionFlip);
+        // The game scene comes up covered and its bootstrap lifts the wipe once the world
+        // stands, so the player never sees it being built.
+        transitions->TransitionToScene(loginTransitionType, scene, loginTransitionHold,
+                                       loginTransitionFlip, nullptr, nullptr, true);
     } else {
         engine::Runtime::Current().LoadScene(scene);
     }

@@ -154,7 +154,7 @@ void AuthUiController::UpdateStatus(const std::string& msg) {
 void AuthUiController::SetInteractable(bool on) {
     for (engine::ui::Button* button :
          std::array{guestButton.get(), googleButton.get(), appleButton.get(), logoutButton.get()})
-        if (button) button->interactable = on;
+        if (button) button->SetInteractable(on);
 }
 
 void AuthUiController::HandleStarted(bool isAuto, const std::string& indicatorBase) {

@@ -49,6 +49,16 @@ void FCMManager::OnDestroy() {
 
 void FCMManager::OnPushReceived(const engine::PushNotification& notification) {
     engine::Log::Info("[FCM] Notification received: ", notification.title);
+    if (notification.arrivedInBackground) {
+        // The device showed it; the player comes back through it, so its link waits for the
+        // focus to return instead of a banner nobody is looking at.
+        if (!notification.link.empty()) {
+            engine::Log::Info("[FCM] Pending deep link until the app regains focus: ",
+                              notification.link);
+            SetPendingDeepLink(notification.link);
+        }
+        return;
+    }
     OnNotificationReceived.Invoke(notification);
 }
 

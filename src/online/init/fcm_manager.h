@@ -14,7 +14,8 @@
 // the game would carry) is opened when the app next regains focus. The push stand-in's
 // notifications are logged and passed on to `OnNotificationReceived` (the banner shows them);
 // a tapped banner hands its notification over through OpenNotification, which opens the link
-// at once. Every link opens only when the allow-list admits it.
+// at once. One that arrives while the app is unfocused shows no banner: its link becomes the
+// pending one. Every link opens only when the allow-list admits it.
 class FCMManager : public engine::Component {
   public:
     // The game's own link scheme, always admitted.

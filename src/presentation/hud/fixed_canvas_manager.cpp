@@ -9,7 +9,10 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/platform/input_event.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/util/log.h"
 #include "presentation/bingo/bingo_board_view.h"
 #include "presentation/bingo/bless_bingo_popup_controller.h"
@@ -30,6 +33,22 @@ T* Below(engine::GameObject& root, std::string_view name) {
 
 void FixedCanvasManager::OnSingletonAwake() {
     FindParts();
+    StartLocaleFonts();
+}
+
+void FixedCanvasManager::StartLocaleFonts() {
+    for (engine::ui::Text* label : gameObject().GetComponentsInChildren<engine::ui::Text>(true))
+        labels_.emplace_back(label, label->fontSize());
+    localeFonts_.onFont = [](const engine::FontAsset& font) {
+        engine::Runtime::Current().platform().GetRenderer().SetTextFont(font.path);
+    };
+    localeFonts_.onLook = [this](const engine::TextLook& look) { ApplyLook(look.sizeScale); };
+    localeFonts_.Start();
+}
+
+void FixedCanvasManager::ApplyLook(float sizeScale) {
+    for (auto& [label, baseSize] : labels_)
+        if (label) label->SetFontSize(baseSize * sizeScale);
 }
 
 void FixedCanvasManager::FindParts() {
@@ -88,6 +107,7 @@ void FixedCanvasManager::UnbindCurrentPlayer() {
 }
 
 void FixedCanvasManager::OnSingletonDestroy() {
+    localeFonts_.Stop();
     if (buttonsWired_) {
         if (settingsButton) settingsButton->onClick.Remove(settingsClick_);
         if (blessInventoryButton) blessInventoryButton->onClick.Remove(inventoryClick_);

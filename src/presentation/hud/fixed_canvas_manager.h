@@ -2,16 +2,20 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/singleton.h"
 #include "engine/core/object.h"
 #include "engine/util/delegate.h"
+#include "presentation/settings/locale_font_loads.h"
 
 namespace engine {
 struct PlatformEvent;
 namespace ui {
 class Button;
-}
+class Text;
+}  // namespace ui
 }  // namespace engine
 class BingoBoardView;
 class BlessInstance;
@@ -21,7 +25,8 @@ class StatusInfoPopupUI;
 // The HUD's screen canvas: bound to player 0 when enabled and again at each spawn, it starts
 // the mini board and the status panel for that player and wires the buttons once. Tab (the
 // gamepad's Back) opens the board viewer; Escape (Start) with no popup open presses the
-// settings button.
+// settings button. Its labels take the selected language's "UI_Font_Main" and
+// "UI_Material_Main" from the asset table, at its start and at each language change.
 class FixedCanvasManager : public Singleton<FixedCanvasManager> {
   public:
     // Bound to its scene: a reloaded game scene brings its own HUD.
@@ -55,6 +60,7 @@ class FixedCanvasManager : public Singleton<FixedCanvasManager> {
     void HandleBlessingInteraction(Player& player, std::shared_ptr<BlessInstance> provisional);
 
     Player* boundPlayer() const { return player_.get(); }
+    const LocaleFontLoads& localeFonts() const { return localeFonts_; }
 
   protected:
     void OnSingletonAwake() override;
@@ -66,10 +72,15 @@ class FixedCanvasManager : public Singleton<FixedCanvasManager> {
     void FindParts();
     void OnPlatformEvent(const engine::PlatformEvent& event);
     bool AnyPopupOpen() const;
+    void StartLocaleFonts();
+    void ApplyLook(float sizeScale);
 
     engine::Ref<Player> player_;
     bool buttonsWired_ = false;
     engine::HandlerId spawnHandler_{}, despawnHandler_{}, eventHandler_{};
     engine::HandlerId settingsClick_{}, inventoryClick_{}, questClick_{};
     bool subscribed_ = false;
+    LocaleFontLoads localeFonts_;
+    // Each label with its size before a look scaled it.
+    std::vector<std::pair<engine::Ref<engine::ui::Text>, float>> labels_;
 };

@@ -6,6 +6,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_renderer.h"
 #include "engine/tween/ease.h"
@@ -17,8 +19,20 @@ void InGameMessageView::Awake() {
         if (!text_) text_ = &gameObject().AddComponent<engine::TextRenderer>();
         text_->SetSortingLayer(DamageNumberManager::kSortingLayer);
         text_->SetShadowColor(DefaultShadowColor);
+        text_->SetPixelHeight(textPixelHeight);
     }
     typewriter_.onTextDisappeared = [this] { disappeared_ = true; };
+    localeFonts_.onFont = [](const engine::FontAsset& font) {
+        engine::Runtime::Current().platform().GetRenderer().SetTextFont(font.path);
+    };
+    localeFonts_.onLook = [this](const engine::TextLook& look) {
+        if (text_) text_->SetPixelHeight(textPixelHeight * look.sizeScale);
+    };
+    localeFonts_.Start();
+}
+
+void InGameMessageView::OnDestroy() {
+    localeFonts_.Stop();
 }
 
 void InGameMessageView::Initialize(std::function<void(InGameMessageView*)> releaseCallback) {

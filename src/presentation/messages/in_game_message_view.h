@@ -8,6 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
 #include "presentation/messages/typewriter.h"
+#include "presentation/settings/locale_font_loads.h"
 
 namespace engine {
 class Camera;
@@ -19,7 +20,9 @@ class Transform;
 // One world text, typed in over its anchor. A floating one rises, holds and is taken away
 // again by its typewriter, then hands itself back; a persistent one stays on its anchor and
 // is updated in place until it is hidden. The main text is drawn in its tint with the shadow
-// in DefaultShadowColor behind it.
+// in DefaultShadowColor behind it. From its waking to its destruction the view follows the
+// selected language's font and text look of the asset table (the look scales
+// `textPixelHeight`); a pooled view keeps them across messages.
 class InGameMessageView : public engine::Component {
   public:
     static constexpr const char* ASSET_TABLE_NAME = "LuAssetTable";
@@ -32,6 +35,7 @@ class InGameMessageView : public engine::Component {
     float holdDuration = 0.4f;
     float fadeDuration = 0.25f;
     bool faceCamera = true;
+    float textPixelHeight = 16;
 
     void Initialize(std::function<void(InGameMessageView*)> releaseCallback);
     void AssignCamera(engine::Camera* camera);
@@ -56,9 +60,11 @@ class InGameMessageView : public engine::Component {
     const Typewriter& typewriter() const { return typewriter_; }
     engine::GameObject* followTarget() const { return followTarget_.get(); }
     bool followTargetLost() const { return hadFollowTarget_ && !followTarget_; }
+    const LocaleFontLoads& localeFonts() const { return localeFonts_; }
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
@@ -91,4 +97,5 @@ class InGameMessageView : public engine::Component {
     bool disappeared_ = false;
     size_t shownCount_ = static_cast<size_t>(-1);
     int typings_ = 0;
+    LocaleFontLoads localeFonts_;
 };

@@ -89,7 +89,7 @@ class TransitionCanvasManager : public Singleton<TransitionCanvasManager>,
                         bool flip) override;
     void TransitionToScene(TransitionType type, const std::string& sceneName, float holdSeconds,
                            bool flip, std::function<void()> beforeActivate,
-                           std::function<void()> afterActivate, bool keepCovered);
+                           std::function<void()> afterActivate, bool keepCovered) override;
     bool wipeRunning() const { return wipeRunning_; }
 
     // ---- panels

@@ -282,4 +282,27 @@ TEST_F(PlayerTest, TheMoveActionStepsOnATapAndIgnoresDirectionChangesWhileHeld) 
     EXPECT_EQ(player->direction(), Direction::Up);
 }
 
+// A joystick that SDL knows no gamepad layout for steers with its stick alone.
+TEST_F(PlayerTest, AJoystickThatIsNotAGamepadStepsThePlayer) {
+    auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) / "engine" /
+                                                "input_actions.json");
+    ASSERT_TRUE(actions) << actions.error().message;
+    actions.value().MoveInto(runtime.Service<engine::InputSystem>());
+    SpawnPlayer();
+    auto stick = [](engine::JoystickAxis axis, float value) {
+        engine::PlatformEvent e;
+        e.type = engine::PlatformEvent::Type::JoystickAxisMoved;
+        e.joystickAxis = axis;
+        e.value = value;
+        return e;
+    };
+    engine::PlatformEvent connected;
+    connected.type = engine::PlatformEvent::Type::JoystickConnected;
+    platform.QueueEvent(0.25, connected);
+    platform.QueueEvent(0.5, stick(engine::JoystickAxis::StickX, 0.9f));
+    platform.QueueEvent(0.6, stick(engine::JoystickAxis::StickX, 0.1f));  // back in the deadzone
+    RunUntil(1.0);
+    EXPECT_EQ(player->thisGrid(), At(2, 1));
+}
+
 }  // namespace

@@ -28,8 +28,9 @@ TEST(InputActionSetLoad, ShippedFileHoldsTheGamePlayMoveAction) {
     std::vector<std::string> schemes;
     for (const InputBinding& b : move->bindings())
         schemes.push_back(b.controlScheme);
-    EXPECT_EQ(schemes,
-              (std::vector<std::string>{"Keyboard_P1", "Keyboard_P2", "Gamepad", "Gamepad"}));
+    EXPECT_EQ(schemes, (std::vector<std::string>{"Keyboard_P1", "Keyboard_P2", "Gamepad", "Gamepad",
+                                                 "Gamepad"}));
+    EXPECT_EQ(move->bindings()[4].Describe(), "stick Joystick (deadzone 0.2)");
     EXPECT_EQ(move->bindings()[0].Describe(),
               "composite(up Keyboard/W, down Keyboard/S, left Keyboard/A, right Keyboard/D)");
     EXPECT_EQ(move->bindings()[3].shape, InputBinding::Shape::Stick);
@@ -55,7 +56,12 @@ TEST(InputActionSetLoad, LoadedMoveActionAnswersEveryScheme) {
     fixture.Queue(1.25, testing::ButtonEvent(GamepadButton::DpadDown, true));
     fixture.Queue(1.50, testing::ButtonEvent(GamepadButton::DpadDown, false));
     fixture.Queue(1.75, testing::AxisEvent(GamepadAxis::LeftY, 0.6f));
-    fixture.RunThrough(1.75);
+    fixture.Queue(2.00, testing::AxisEvent(GamepadAxis::LeftY, 0));
+    // A joystick that is not a gamepad plays under the gamepad's scheme.
+    fixture.Queue(2.25, testing::JoystickEvent(JoystickAxis::StickX, -0.8f));
+    fixture.Queue(2.50, testing::JoystickEvent(JoystickAxis::StickX, 0));
+    fixture.Queue(2.75, testing::JoystickEvent(JoystickAxis::StickY, 0.1f));
+    fixture.RunThrough(2.75);
 
     std::vector<std::string> schemes;
     std::vector<Vec2> values;
@@ -64,9 +70,9 @@ TEST(InputActionSetLoad, LoadedMoveActionAnswersEveryScheme) {
         schemes.push_back(c.scheme);
         values.push_back(c.value);
     }
-    EXPECT_EQ(schemes,
-              (std::vector<std::string>{"Keyboard_P1", "Keyboard_P2", "Gamepad", "Gamepad"}));
-    const std::vector<Vec2> expected = {{1, 0}, {-1, 0}, {0, -1}, {0, 0.5f}};
+    EXPECT_EQ(schemes, (std::vector<std::string>{"Keyboard_P1", "Keyboard_P2", "Gamepad", "Gamepad",
+                                                 "Gamepad"}));
+    const std::vector<Vec2> expected = {{1, 0}, {-1, 0}, {0, -1}, {0, 0.5f}, {-0.75f, 0}};
     ASSERT_EQ(values.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_LT(Vec2::Distance(values[i], expected[i]), 1e-5f) << "start " << i;
@@ -103,7 +109,7 @@ TEST(InputActionSetParse, ProblemsNameTheSourceAndTheField) {
         {WithBinding(R"({"scheme": "Keyboard_p1", "stick": "Left"})"),
          b + ": scheme: unknown control scheme 'Keyboard_p1' (not in controlSchemes)"},
         {WithBinding(R"({"scheme": "Gamepad", "stick": "Middle"})"),
-         b + ": stick: unknown stick 'Middle' (expected Left or Right)"},
+         b + ": stick: unknown stick 'Middle' (expected Left, Right or Joystick)"},
         {WithBinding(R"({"scheme": "Gamepad", "stick": "Left", "deadzone": 1.5})"),
          b + ": deadzone: must be at least 0 and below 1"},
         {WithBinding(R"({"scheme": "Gamepad", "stick": "Left", "deadzone": "big"})"),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/input/replay_script.h"
@@ -350,6 +351,34 @@ TEST(InputBindingStick, DeadzoneZeroesSmallTiltsAndRescalesTheRest) {
     InputDeviceState state;
     state.axes[size_t(GamepadAxis::RightX)] = 1;
     EXPECT_EQ(stick.Read(state), Vec2(0, 0));
+}
+
+TEST(InputBindingStick, AJoystickReadsItsOwnStickAndCentresWhenUnplugged) {
+    const InputBinding joystick = InputBinding::ForStick(GamepadStick::Joystick, "Gamepad", 0.2f);
+    const InputBinding left = InputBinding::ForStick(GamepadStick::Left, "Gamepad", 0.2f);
+    InputDeviceState state;
+    PlatformEvent connected;
+    connected.type = PlatformEvent::Type::JoystickConnected;
+    EXPECT_TRUE(state.Apply(connected));
+    EXPECT_TRUE(state.Apply(testing::JoystickEvent(JoystickAxis::StickX, 0.36f)));
+    EXPECT_TRUE(state.Apply(testing::JoystickEvent(JoystickAxis::StickY, 0.48f)));
+    EXPECT_FALSE(state.Apply(testing::JoystickEvent(JoystickAxis::StickY, 0.48f)));
+    const Vec2 got = joystick.Read(state);
+    EXPECT_NEAR(got.x, 0.3f, 1e-5f);
+    EXPECT_NEAR(got.y, 0.4f, 1e-5f);
+    // The two devices never read each other's axes.
+    EXPECT_EQ(left.Read(state), Vec2(0, 0));
+    state.axes[size_t(GamepadAxis::LeftX)] = 1;
+    EXPECT_NEAR(joystick.Read(state).x, 0.3f, 1e-5f);
+    // A NaN reads centred, and an unplugged joystick lets go of its stick.
+    EXPECT_TRUE(state.Apply(testing::JoystickEvent(JoystickAxis::StickX, NAN)));
+    EXPECT_EQ(state.Axis(JoystickAxis::StickX), 0.0f);
+    PlatformEvent unplugged;
+    unplugged.type = PlatformEvent::Type::JoystickDisconnected;
+    EXPECT_TRUE(state.Apply(unplugged));
+    EXPECT_FALSE(state.joystickConnected);
+    EXPECT_EQ(joystick.Read(state), Vec2(0, 0));
+    EXPECT_EQ(state.Axis(GamepadAxis::LeftX), 1.0f);
 }
 
 TEST_F(InputActionTest, StickStartsMoveOnlyBeyondTheDeadzone) {

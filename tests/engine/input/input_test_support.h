@@ -27,6 +27,14 @@ inline PlatformEvent AxisEvent(GamepadAxis axis, float value) {
     return e;
 }
 
+inline PlatformEvent JoystickEvent(JoystickAxis axis, float value) {
+    PlatformEvent e;
+    e.type = PlatformEvent::Type::JoystickAxisMoved;
+    e.joystickAxis = axis;
+    e.value = value;
+    return e;
+}
+
 // One callback as a test sees it; `time` is the platform clock of the frame it ran in.
 struct ActionCall {
     InputActionPhase phase;

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "engine/platform/input_event.h"
+#include "engine/platform/null/recording_renderer.h"
+#include "engine/ui/image.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 namespace engine::ui {
@@ -102,4 +106,38 @@ TEST_F(ButtonTest, RemovingAllListenersKeepsThePersistentOnes) {
 }
 
 }  // namespace
+// A locked button looks locked: the disabled colour wins over the highlight, in the Image and
+// in what the renderer is asked to draw.
+TEST_F(ButtonTest, ALockedButtonIsDrawnInItsDisabledColour) {
+    Image& image = button->gameObject().AddComponent<Image>();
+    button->SetHighlighted(false);
+    auto drawnColour = [&]() -> std::optional<Color> {
+        runtime.RunFrame();
+        for (const DrawCommand& c : platform.Recording()->Commands())
+            if (c.kind == DrawCommand::Kind::FillRect && c.rect == Rect{540, 340, 200, 40})
+                return c.color;
+        return std::nullopt;
+    };
+    struct Case {
+        bool interactable;
+        bool highlighted;
+        Color expected;
+    };
+    const Case cases[] = {
+        {true, false, button->normalColor},   {false, false, button->disabledColor},
+        {false, true, button->disabledColor}, {true, true, button->highlightedColor},
+        {true, false, button->normalColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.interactable << " " << c.highlighted);
+        button->SetHighlighted(c.highlighted);
+        button->SetInteractable(c.interactable);
+        EXPECT_EQ(image.color(), c.expected);
+        EXPECT_EQ(drawnColour(), std::optional<Color>(c.expected));
+        clicks = 0;
+        Click({640, 360}, {640, 360});
+        EXPECT_EQ(clicks, c.interactable ? 1 : 0);
+    }
+}
+
 }  // namespace engine::ui
