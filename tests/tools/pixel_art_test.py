@@ -129,6 +129,13 @@ class PixelArtTest(unittest.TestCase):
                 with self.assertRaises(art.ArtError) as caught:
                     art.read_art(self.art)
                 self.assertIn(expected, str(caught.exception))
+        imported = os.path.join(self.temp.name, "frame.idle.txt")
+        art.import_png(os.path.join(self.temp.name, "out", "Frame.png"), imported, "Frame", "idle",
+                       (3, 3), 0, 8, None, False,
+                       art.read_palette(os.path.join(self.art, "palette.txt")), 1)
+        self.assertEqual(art.parse_strip("again", read_bytes(imported).decode("utf-8"),
+                                         art.read_palette(os.path.join(self.art, "palette.txt")))
+                         ["border"], 1)
         write(self.art, "ui/frame.idle.txt", panel)
         write(self.art, "ui/frame.press.txt", panel.replace("idle", "press").replace(
             "border: 1\n", ""))
