@@ -50,6 +50,21 @@ SheetPlacement PlaceSheet(const SpriteRenderer& sprite, const SpriteSheet& sheet
     return p;
 }
 
+// A picture with a border fills the renderer's size (times the object's scale) as a
+// nine-slice, the way bars and frames must grow without their ends smearing.
+Rect SlicedDest(const SpritePlacement& placement) {
+    float left = placement.center.x - placement.size.x / 2;
+    float top = placement.center.y - placement.size.y / 2;
+    float right = left + placement.size.x, bottom = top + placement.size.y;
+    if (placement.snap) {
+        left = SnapToPixel(left);
+        top = SnapToPixel(top);
+        right = SnapToPixel(right);
+        bottom = SnapToPixel(bottom);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 // The strip the object's animator is in, at the frame its state's clock has reached; the
 // default strip on the game clock without one. The animator's timing is left as it is:
 // frames follow its clock, they do not drive it.
@@ -110,6 +125,7 @@ const SpriteLook& SpriteRenderer::Look(SpriteDrawSystem& system) const {
 Rect SpriteRenderer::ScreenBounds(const DrawContext& context) const {
     if (sprite_.empty()) return {};
     const SpriteLook& look = Look(context.system);
+    if (look.sheet && look.sheet->border > 0) return SlicedDest(Place(*this, look, context.view));
     if (look.sheet)
         return SheetPainter::Dest(*look.sheet, look.sheet->DefaultStrip(),
                                   PlaceSheet(*this, *look.sheet, context.view));
@@ -128,6 +144,13 @@ void SpriteRenderer::Draw(const DrawContext& context) const {
     if (look.sheet) {
         int frame = 0;
         const SheetStrip& strip = ChooseStrip(*this, *look.sheet, context.system.artTime(), frame);
+        if (look.sheet->border > 0) {
+            SheetPainter::PaintNineSlice(context.renderer, *look.sheet, strip, frame,
+                                         look.sheet->border,
+                                         SlicedDest(Place(*this, look, context.view)),
+                                         ArtPixel(context.view, *look.sheet, 1), color_);
+            return;
+        }
         SheetPainter::Paint(context.renderer, *look.sheet, strip, frame,
                             PlaceSheet(*this, *look.sheet, context.view), color_, hit, hitColor);
         return;

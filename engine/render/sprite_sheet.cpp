@@ -1,5 +1,6 @@
 #include "engine/render/sprite_sheet.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -161,6 +162,11 @@ Result<SpriteSheets> SpriteSheets::Parse(std::string_view json, const std::files
         sheet.image = file.string();
         if (!reader.Pair(Member(entry, "frameSize"), path + ".frameSize", 1, 1024, sheet.frameSize))
             continue;
+        if (const Json* border = Member(entry, "border")) {
+            // Two borders must leave a middle to stretch.
+            const int most = (std::min(sheet.frameSize.x, sheet.frameSize.y) - 1) / 2;
+            if (!reader.Int(*border, path + ".border", 0, most, sheet.border)) continue;
+        }
         const Json* strips = Member(entry, "strips");
         if (!strips || !strips->is_object() || strips->empty()) {
             reader.Problem(path + ".strips", "expected an object of one or more strips");

@@ -35,6 +35,10 @@ struct SpriteSheet {
     std::string image;  // the PNG's path
     uint32_t imageId = 0;
     Int2 frameSize{16, 16};
+    // Art pixels on each side that keep their size when the picture fills a rectangle (a
+    // nine-slice panel, button or bar: corners as drawn, edges and middle stretched); 0 for
+    // a picture drawn as it is.
+    int border = 0;
     std::vector<SheetStrip> strips;
 
     // "idle" when there is one, else the first strip.
@@ -50,6 +54,7 @@ struct SpriteSheet {
 //
 //   { "pixelsPerUnit": 16,
 //     "looks": { "Player_Warrior": { "image": "Player_Warrior.png", "frameSize": [16, 16],
+//       "border": 0,
 //       "strips": { "idle": { "row": 0, "frames": 2, "fps": 4, "loop": true,
 //                             "pivot": [8, 8], "states": ["Idle"] } } } } }
 //

@@ -1,14 +1,15 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/runtime.h"
 #include "engine/platform/renderer.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/material.h"
+#include "engine/render/sheet_painter.h"
 #include "engine/render/sprite_draw_system.h"
-#include "engine/render/sprite_look.h"
 #include "engine/render/sprite_painter.h"
-#include "engine/ui/image_art.h"
 #include "engine/ui/ui_draw_system.h"
 #include "engine/ui/wipe_painter.h"
 
@@ -38,6 +39,37 @@ Rect Inset(const Rect& r, float by) {
     return {r.x + by, r.y + by, std::max(0.0f, r.w - 2 * by), std::max(0.0f, r.h - 2 * by)};
 }
 
+// A picture without a border keeps its art pixels square and whole: the largest whole number
+// of canvas units per art pixel that fits the rectangle, centred in it. Only a rectangle
+// smaller than the picture shrinks it, to fit.
+Rect PictureDest(const SpriteSheet& sheet, const Rect& screen, float unit) {
+    float w = float(sheet.frameSize.x), h = float(sheet.frameSize.y);
+    float fit = std::min(screen.w / (w * unit), screen.h / (h * unit));
+    float artPixel = fit >= 1 ? std::floor(fit) * unit : fit * unit;
+    float left = SnapToPixel(screen.x + (screen.w - w * artPixel) / 2);
+    float top = SnapToPixel(screen.y + (screen.h - h * artPixel) / 2);
+    return {left, top, SnapToPixel(left + w * artPixel) - left,
+            SnapToPixel(top + h * artPixel) - top};
+}
+
+void PaintPicture(Renderer& renderer, const SpriteSheet& sheet, const Rect& screen, Color tint,
+                  float unit, double time) {
+    const SheetStrip& strip = sheet.DefaultStrip();
+    const int frame = strip.FrameAt(time);
+    if (sheet.border > 0) {
+        SheetPainter::PaintNineSlice(renderer, sheet, strip, frame, sheet.border, screen, unit,
+                                     tint);
+        return;
+    }
+    ImageDraw draw;
+    draw.image = sheet.imageId;
+    draw.path = sheet.image;
+    draw.source = sheet.FrameSource(strip, frame);
+    draw.dest = PictureDest(sheet, screen, unit);
+    draw.tint = tint;
+    renderer.DrawImage(draw);
+}
+
 }  // namespace
 
 void Image::SetSprite(std::string sprite) {
@@ -60,7 +92,8 @@ void Image::Paint(Renderer& renderer, const Rect& screen, float alpha, float lin
     if (!sprite_.empty() && looks) {
         const SpriteLook& look = Look(*looks);
         if (look.sheet) {
-            PaintImageArt(renderer, *look.sheet, screen, Faded(color_, alpha), looks->artTime());
+            PaintPicture(renderer, *look.sheet, screen, Faded(color_, alpha), linePixels,
+                         looks->artTime());
             return;
         }
         SpritePlacement placement;

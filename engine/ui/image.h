@@ -23,8 +23,10 @@ namespace engine::ui {
 // wide at the very edge, a `border` line one unit wide inside it, the fill inside both
 // (dark fill, light border, dark outline makes a panel). With a sprite name it paints that
 // procedural look (the world sprites' looks table) stretched over the rectangle, tinted by
-// `color`; the look's own scale is not applied, the rectangle decides the size. A name with
-// pixel art paints its frame instead, centred at whole art pixels (image_art.h). With a
+// `color`; the look's own scale is not applied, the rectangle decides the size. A sprite with
+// pixel art draws its art instead, tinted by `color`: a sheet with a border as a nine-slice
+// over the whole rectangle (one art pixel a canvas unit), any other centred at the largest
+// whole zoom that fits (shrunk to fit only in a smaller rectangle). With a
 // material whose shader is a screen wipe (see wipe_painter.h) it draws that wipe in `color`
 // instead, driven by the material's values; other shaders leave the plain look.
 //

@@ -112,6 +112,37 @@ class PixelArtTest(unittest.TestCase):
         for key in ("look", "strip", "fps", "pivot", "frames"):
             self.assertEqual(again[key], first[key], key)
 
+    def test_a_border_reaches_the_index_and_a_bad_one_is_refused(self):
+        panel = "look: Frame\nstrip: idle\nborder: 1\n\n000\n0f0\n000\n"
+        write(self.art, "ui/frame.idle.txt", panel)
+        with open(os.path.join(self.build("out"), "art.json"), encoding="utf-8") as f:
+            self.assertIn('"border": 1', f.read())
+        cases = [
+            ("no middle left", panel.replace("border: 1", "border: 2"),
+             "frame.idle.txt:3: border: 2 on each side leaves no middle"),
+            ("not a number", panel.replace("border: 1", "border: wide"),
+             "frame.idle.txt:3: border: expected a whole number"),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                write(self.art, "ui/frame.idle.txt", text)
+                with self.assertRaises(art.ArtError) as caught:
+                    art.read_art(self.art)
+                self.assertIn(expected, str(caught.exception))
+        imported = os.path.join(self.temp.name, "frame.idle.txt")
+        art.import_png(os.path.join(self.temp.name, "out", "Frame.png"), imported, "Frame", "idle",
+                       (3, 3), 0, 8, None, False,
+                       art.read_palette(os.path.join(self.art, "palette.txt")), 1)
+        self.assertEqual(art.parse_strip("again", read_bytes(imported).decode("utf-8"),
+                                         art.read_palette(os.path.join(self.art, "palette.txt")))
+                         ["border"], 1)
+        write(self.art, "ui/frame.idle.txt", panel)
+        write(self.art, "ui/frame.press.txt", panel.replace("idle", "press").replace(
+            "border: 1\n", ""))
+        with self.assertRaises(art.ArtError) as caught:
+            art.read_art(self.art)
+        self.assertIn("frame.press.txt:1: border 0; 'Frame' has 1", str(caught.exception))
+
     def test_the_shipped_art_builds(self):
         palette, looks = art.read_art(SHIPPED_ART)
         self.assertIn("0", palette)

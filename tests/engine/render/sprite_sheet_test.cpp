@@ -26,7 +26,7 @@ constexpr const char* kIndex = R"({
       "move": { "row": 1, "frames": 4, "fps": 10, "loop": true, "pivot": [8, 12],
                 "states": ["Dash"] },
       "attack": { "row": 2, "frames": 3, "fps": 8, "loop": false, "pivot": [8, 12] } } },
-    "Panel": { "image": "Panel.png", "frameSize": [12, 12], "strips": {
+    "Panel": { "image": "Panel.png", "frameSize": [12, 12], "border": 4, "strips": {
       "idle": { "row": 0, "frames": 1 } } }
   }
 })";
@@ -101,6 +101,8 @@ TEST(SpriteSheets, ProblemsNameTheFileAndTheField) {
              {"a path out of the folder", replace("\"Panel.png\"", "\"../Panel.png\""),
               "art.json: looks.Panel.image: expected a PNG file name"},
              {"no looks", "{}", "art.json: looks: missing"},
+             {"a border with no middle", replace("\"border\": 4", "\"border\": 6"),
+              "art.json: looks.Panel.border: expected a whole number from 0 to 5"},
          }) {
         SCOPED_TRACE(c.name);
         auto sheets = SpriteSheets::Parse(c.json, folder.path(), "art.json");
@@ -226,6 +228,20 @@ TEST(SheetPainter, ANineSliceKeepsItsCornersAndStretchesTheRest) {
     const DrawCommand& last = renderer.Commands()[8];
     EXPECT_EQ(last.rect.x + last.rect.w, 300);
     EXPECT_EQ(last.rect.y + last.rect.h, 130);
+}
+
+TEST_F(SheetDrawTest, APictureWithABorderFillsTheRenderersSizeAsANineSlice) {
+    UseArt();
+    SpriteRenderer& bar = AddSprite(Color(1, 0, 0, 1), {}, 0, "Panel");
+    bar.SetSize({2, 1});
+    std::vector<DrawCommand> images = Images();
+    ASSERT_EQ(images.size(), 9u);
+    // Two cells by one round the object; the corners are 4 art pixels of 4 screen pixels.
+    EXPECT_EQ(images[0].rect, (Rect{576, 328, 16, 16}));
+    EXPECT_EQ(images[0].source.w, 4);
+    EXPECT_EQ(images[8].rect.x + images[8].rect.w, 704);
+    EXPECT_EQ(images[8].rect.y + images[8].rect.h, 392);
+    EXPECT_EQ(images[4].color, Color(1, 0, 0, 1));
 }
 
 TEST(SpriteDrawSystemArt, LooksWithoutArtAreListedOnceByName) {

@@ -182,6 +182,58 @@ TEST_F(UiDrawTest, ASpriteImageWithArtPaintsItsFrameAtWholeArtPixels) {
     }
 }
 
+TEST_F(UiDrawTest, ASpriteWithArtDrawsItsPictureWholeOrSlicedWithABorder) {
+    engine::testing::TempFolder temp;
+    engine::testing::WriteFileBytes(temp / "Icon.png", "png");
+    engine::testing::WriteFileBytes(temp / "Frame.png", "png");
+    auto sheets = SpriteSheets::Parse(R"({ "looks": {
+      "Icon": { "image": "Icon.png", "frameSize": [16, 16], "strips": { "idle": { "row": 0, "frames": 1 } } },
+      "Frame": { "image": "Frame.png", "frameSize": [12, 12], "border": 4,
+                 "strips": { "idle": { "row": 0, "frames": 1 } } } } })",
+                                      temp.Path(), "art.json");
+    ASSERT_TRUE(sheets.ok()) << sheets.error().message;
+    runtime.Service<SpriteDrawSystem>().SetSheets(std::move(sheets).value());
+    struct Case {
+        const char* name;
+        const char* sprite;
+        Vec2 size;
+        std::vector<Rect> rects;
+    };
+    // The canvas unit is 2 screen pixels; every box is centred on (640, 360).
+    const std::vector<Case> cases{
+        {"two whole art pixels a unit fit", "Icon", {36, 36}, {{608, 328, 64, 64}}},
+        {"a smaller box shrinks it to fit", "Icon", {8, 8}, {{632, 352, 16, 16}}},
+        {"a border keeps its corners",
+         "Frame",
+         {40, 20},
+         {{600, 340, 8, 8},
+          {608, 340, 64, 8},
+          {672, 340, 8, 8},
+          {600, 348, 8, 24},
+          {608, 348, 64, 24},
+          {672, 348, 8, 24},
+          {600, 372, 8, 8},
+          {608, 372, 64, 8},
+          {672, 372, 8, 8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform& rect = AddRect(c.name, &rootObject, {0.5f, 0.5f}, {0.5f, 0.5f}, c.size);
+        Image& image = rect.gameObject().AddComponent<Image>(Tint(5, 0.5f));
+        image.SetSprite(c.sprite);
+        runtime.RunFrame();
+        std::vector<DrawCommand> images;
+        for (const DrawCommand& command : platform.Recording()->Commands())
+            if (command.kind == DrawCommand::Kind::Image) images.push_back(command);
+        ASSERT_EQ(images.size(), c.rects.size());
+        for (size_t i = 0; i < images.size(); ++i) {
+            EXPECT_EQ(images[i].rect, c.rects[i]) << i;
+            EXPECT_EQ(images[i].color, Tint(5, 0.5f));
+        }
+        rect.gameObject().SetActive(false);
+    }
+}
+
 TEST_F(UiDrawTest, ADrawnFrameNeedsNoRebuildUntilTheHierarchyChanges) {
     Image& a = AddBox(1, &rootObject);
     AddBox(2, &rootObject);
