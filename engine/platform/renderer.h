@@ -23,6 +23,8 @@ struct ImageDraw {
     Rect dest;    // screen pixels
     bool flipX = false;
     bool flipY = false;
+    // Degrees counterclockwise on the screen, about the centre of dest, after the flips.
+    float angle = 0;
     // Multiplies every pixel, alpha included.
     Color tint = Color::White();
     // Moves the drawn pixels' rgb toward `flashColor` by this much (a hit flash).

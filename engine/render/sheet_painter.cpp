@@ -1,6 +1,8 @@
 #include "engine/render/sheet_painter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/platform/renderer.h"
 #include "engine/render/camera_view.h"
@@ -12,9 +14,10 @@ Rect SheetPainter::Dest(const SpriteSheet& sheet, const SheetStrip& strip,
     float w = float(sheet.frameSize.x), h = float(sheet.frameSize.y);
     float px = placement.flipX ? w - strip.pivot.x : strip.pivot.x;
     float py = placement.flipY ? h - strip.pivot.y : strip.pivot.y;
-    float left = placement.anchor.x - px * placement.artPixel;
+    float wide = placement.artPixel * placement.stretchX;
+    float left = placement.anchor.x - px * wide;
     float top = placement.anchor.y - py * placement.artPixel;
-    float right = left + w * placement.artPixel;
+    float right = left + w * wide;
     float bottom = top + h * placement.artPixel;
     if (placement.snap) {
         left = SnapToPixel(left);
@@ -25,6 +28,34 @@ Rect SheetPainter::Dest(const SpriteSheet& sheet, const SheetStrip& strip,
     return {left, top, right - left, bottom - top};
 }
 
+namespace {
+
+// The turned frame as the renderer draws it: unturned, its centre moved to where the turn
+// about the anchor puts it (the renderer turns it about its own centre).
+Rect TurnedDest(Rect dest, const SheetPlacement& placement) {
+    if (placement.angle == 0) return dest;
+    float radians = placement.angle * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(radians), s = std::sin(radians);
+    float dx = dest.x + dest.w / 2 - placement.anchor.x;
+    float dy = dest.y + dest.h / 2 - placement.anchor.y;
+    // Counterclockwise on a screen whose y grows downward.
+    float cx = placement.anchor.x + dx * c + dy * s;
+    float cy = placement.anchor.y - dx * s + dy * c;
+    return {cx - dest.w / 2, cy - dest.h / 2, dest.w, dest.h};
+}
+
+}  // namespace
+
+Rect SheetPainter::Bounds(const SpriteSheet& sheet, const SheetStrip& strip,
+                          const SheetPlacement& placement) {
+    Rect dest = TurnedDest(Dest(sheet, strip, placement), placement);
+    if (placement.angle == 0) return dest;
+    float radians = placement.angle * std::numbers::pi_v<float> / 180.0f;
+    float c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+    float w = dest.w * c + dest.h * s, h = dest.w * s + dest.h * c;
+    return {dest.x + (dest.w - w) / 2, dest.y + (dest.h - h) / 2, w, h};
+}
+
 void SheetPainter::Paint(Renderer& renderer, const SpriteSheet& sheet, const SheetStrip& strip,
                          int frame, const SheetPlacement& placement, Color tint, float flash,
                          Color flashColor) {
@@ -32,9 +63,10 @@ void SheetPainter::Paint(Renderer& renderer, const SpriteSheet& sheet, const She
     draw.image = sheet.imageId;
     draw.path = sheet.image;
     draw.source = sheet.FrameSource(strip, std::clamp(frame, 0, strip.frames - 1));
-    draw.dest = Dest(sheet, strip, placement);
+    draw.dest = TurnedDest(Dest(sheet, strip, placement), placement);
     draw.flipX = placement.flipX;
     draw.flipY = placement.flipY;
+    draw.angle = placement.angle;
     draw.tint = tint;
     draw.flash = flash;
     draw.flashColor = flashColor;

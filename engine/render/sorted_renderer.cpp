@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_draw_system.h"
 #include "engine/util/log.h"
@@ -31,6 +32,7 @@ void SortedRenderer::SetSortingLayerId(int id) {
 }
 
 void SortedRenderer::OnEnable() {
+    enabledTime_ = Time::time();
     Runtime::Current().Service<SpriteDrawSystem>().AddRenderer(*this);
 }
 

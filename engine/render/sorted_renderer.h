@@ -38,6 +38,8 @@ class SortedRenderer : public Component {
     void SetSortingOrder(int order) { order_ = order; }
 
     bool isVisible() const { return isActiveAndEnabled(); }
+    // The game clock (Time::time) when this renderer was last enabled.
+    double enabledTime() const { return enabledTime_; }
 
     // Screen pixels covered this frame, for culling; an empty rectangle draws nothing.
     virtual Rect ScreenBounds(const DrawContext& context) const = 0;
@@ -55,6 +57,7 @@ class SortedRenderer : public Component {
 
     int layerId_ = 0;
     int order_ = 0;
+    double enabledTime_ = 0;
     size_t registryIndex_ = static_cast<size_t>(-1);
 };
 

@@ -47,6 +47,9 @@ SheetPlacement PlaceSheet(const SpriteRenderer& sprite, const SpriteSheet& sheet
     p.flipX = sprite.flipX() != (scale.x < 0);
     p.flipY = sprite.flipY() != (scale.y < 0);
     p.snap = view.snap;
+    p.angle = t.rotation();
+    if (scale.y != 0 && std::abs(scale.x) != std::abs(scale.y))
+        p.stretchX = std::abs(scale.x / scale.y);
     return p;
 }
 
@@ -66,8 +69,9 @@ Rect SlicedDest(const SpritePlacement& placement) {
 }
 
 // The strip the object's animator is in, at the frame its state's clock has reached; the
-// default strip on the game clock without one. The animator's timing is left as it is:
-// frames follow its clock, they do not drive it.
+// default strip on the game clock without one, a strip that plays once from when the
+// renderer was enabled (an effect taken from its pool plays from its first frame). The
+// animator's timing is left as it is: frames follow its clock, they do not drive it.
 const SheetStrip& ChooseStrip(const SpriteRenderer& sprite, const SpriteSheet& sheet,
                               double gameTime, int& frame) {
     if (sheet.strips.size() > 1 || sheet.strips.front().frames > 1) {
@@ -81,7 +85,7 @@ const SheetStrip& ChooseStrip(const SpriteRenderer& sprite, const SpriteSheet& s
         }
     }
     const SheetStrip& strip = sheet.DefaultStrip();
-    frame = strip.FrameAt(gameTime);
+    frame = strip.FrameAt(strip.loop ? gameTime : gameTime - sprite.enabledTime());
     return strip;
 }
 
@@ -127,8 +131,8 @@ Rect SpriteRenderer::ScreenBounds(const DrawContext& context) const {
     const SpriteLook& look = Look(context.system);
     if (look.sheet && look.sheet->border > 0) return SlicedDest(Place(*this, look, context.view));
     if (look.sheet)
-        return SheetPainter::Dest(*look.sheet, look.sheet->DefaultStrip(),
-                                  PlaceSheet(*this, *look.sheet, context.view));
+        return SheetPainter::Bounds(*look.sheet, look.sheet->DefaultStrip(),
+                                    PlaceSheet(*this, *look.sheet, context.view));
     return SpritePainter::Bounds(Place(*this, Look(context.system), context.view),
                                  context.view.LineWidth());
 }

@@ -31,6 +31,7 @@ void RecordingRenderer::DrawImage(const ImageDraw& draw) {
     command.rect = draw.dest;
     command.flipX = draw.flipX;
     command.flipY = draw.flipY;
+    command.angle = draw.angle;
     command.radius = draw.flash;
 }
 

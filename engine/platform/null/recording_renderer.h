@@ -20,8 +20,8 @@ struct DrawCommand {
         FillPolygon,  // points, color
         Text,         // text, position, pixelHeight, color, align, bold
         Clip,         // clipped (and rect when it is)
-        Image,        // image, text (its path), source, rect (dest), flips, color (tint),
-                      // radius (flash)
+        Image,        // image, text (its path), source, rect (dest), flips, angle,
+                      // color (tint), radius (flash)
     };
 
     Kind kind = Kind::Clear;
@@ -40,6 +40,7 @@ struct DrawCommand {
     Rect source;
     bool flipX = false;
     bool flipY = false;
+    float angle = 0;
 };
 
 // The headless renderer: draws nothing, remembers every call of the current frame so tests

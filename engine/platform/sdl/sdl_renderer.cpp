@@ -241,7 +241,7 @@ void SdlRenderer::DrawImage(const ImageDraw& draw) {
         SDL_Color c = ToSdlColor(color);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyExF(renderer_, texture, &source, &dest, 0, nullptr,
+        SDL_RenderCopyExF(renderer_, texture, &source, &dest, -double(draw.angle), nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     };
     put(picture.texture, draw.tint);

@@ -14,13 +14,14 @@
 #include "world/exits/elevator_grid_entity.h"
 #include "world/exits/enemy_summon_spawner.h"
 #include "world/exits/portal.h"
+#include "world/features/chest.h"
 #include "world/world_components.h"
 #include "world/world_content.h"
 
 namespace {
 
-// The shipped elevator, blocker, summoning circle and the wizard's summon, loaded as the
-// app loads them (combat content, then the world's).
+// The shipped elevator, blocker, summoning circle, the wizard's summon and the chests,
+// loaded as the app loads them (combat content, then the world's).
 class ShippedExitsTest : public enemy_testing::EnemyTest {
   protected:
     ShippedExitsTest() {
@@ -68,6 +69,33 @@ TEST_F(ShippedExitsTest, TheElevatorLocksBehindAnUnbreakableBlockerAndLooksOpenW
     EXPECT_FALSE(elevator.IsLocked());
     EXPECT_TRUE(elevator.animator()->IsInState("Open"));
     EXPECT_EQ(elevator.thisRenderer()->sprite(), "Elevator_Open");
+}
+
+// A chest shows its lid open once opened (its open strip plays on that state) and a pooled
+// one comes back shut.
+TEST_F(ShippedExitsTest, TheChestsLookOpenOnceOpenedAndComeBackShut) {
+    BuildMap({".....", ".....", "....."});
+    int x = 1;
+    for (const char* name : {"Prison_Chest", "Prison_Chest_Gold"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject& object = Build(name, x, 1);
+        x += 2;
+        auto* chest = object.GetComponent<Chest>();
+        auto* animator = object.GetComponent<engine::Animator>();
+        ASSERT_NE(chest, nullptr);
+        ASSERT_NE(animator, nullptr);
+        RunUntil(Now() + 0.1);
+        EXPECT_TRUE(animator->IsInState("Closed"));
+
+        chest->PlayOpenAnimation();
+        RunUntil(Now() + 0.6);
+        EXPECT_TRUE(animator->IsInState("Open"));
+
+        object.SetActive(false);
+        object.SetActive(true);
+        RunUntil(Now() + 0.1);
+        EXPECT_TRUE(animator->IsInState("Closed"));
+    }
 }
 
 TEST_F(ShippedExitsTest, TheWizardsSummonLeavesACircleThatBecomesASummonedSlime) {

@@ -208,6 +208,57 @@ TEST_F(SheetDrawTest, TheAnimatorsStatePicksTheStripAndItsClockTheFrame) {
     EXPECT_EQ(images[0].source.x, 2 * 16);  // 0.25 s at 10 frames a second
 }
 
+// An effect without an animator plays its one-shot strip from the moment its renderer is
+// enabled, however long the game has run, and again from the start when it is enabled anew
+// (a pooled effect coming back).
+TEST_F(SheetDrawTest, AOneShotWithoutAnAnimatorPlaysFromItsEnable) {
+    draw().SetSheets(folder_.Parse(R"({ "pixelsPerUnit": 16, "looks": {
+      "Burst": { "image": "Hero.png", "frameSize": [16, 16], "strips": {
+        "idle": { "row": 2, "frames": 3, "fps": 8, "loop": false } } } } })"));
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    SpriteRenderer& sprite = AddSprite(Color::White(), {}, 0, "Burst");
+    struct Step {
+        const char* name;
+        int frames;
+        bool reenable;
+        float column;
+    };
+    for (const Step& step : std::vector<Step>{{"enabled late", 0, false, 0},
+                                              {"an eighth of a second on", 8, false, 16},
+                                              {"held on its last", 64, false, 32},
+                                              {"enabled again", 0, true, 0}}) {
+        SCOPED_TRACE(step.name);
+        for (int i = 0; i < step.frames; ++i)
+            Frame();
+        if (step.reenable) {
+            sprite.gameObject().SetActive(false);
+            sprite.gameObject().SetActive(true);
+        }
+        std::vector<DrawCommand> images = Images();
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].source.x, step.column);
+    }
+}
+
+// A turned object turns its frame about its pivot; a wider x scale stretches the frame along
+// its own x (a beam three cells long), the y scale still setting the art pixel.
+TEST_F(SheetDrawTest, AFrameTurnsAboutItsPivotAndStretchesAlongItsLength) {
+    UseArt();
+    SpriteRenderer& sprite = AddSprite(Color::White(), {}, 0, "Hero");
+    sprite.transform().SetRotation(90);
+    sprite.transform().SetLocalScale({3, 1, 1});
+    std::vector<DrawCommand> images = Images();
+    ASSERT_EQ(images.size(), 1u);
+    // Unturned: 192 x 64 from (544, 312), its centre 16 pixels above the pivot; a quarter
+    // turn counterclockwise puts that centre 16 pixels left of the pivot.
+    EXPECT_EQ(images[0].angle, 90);
+    EXPECT_NEAR(images[0].rect.w, 192, 1e-3);
+    EXPECT_NEAR(images[0].rect.h, 64, 1e-3);
+    EXPECT_NEAR(images[0].rect.x + images[0].rect.w / 2, 640 - 16, 1e-3);
+    EXPECT_NEAR(images[0].rect.y + images[0].rect.h / 2, 360, 1e-3);
+}
+
 TEST(SheetPainter, ANineSliceKeepsItsCornersAndStretchesTheRest) {
     SheetFolder folder;
     SpriteSheets sheets = folder.Parse();
