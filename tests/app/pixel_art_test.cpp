@@ -4,7 +4,6 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
@@ -15,72 +14,6 @@
 
 namespace tessera {
 namespace {
-
-// Looks still drawn procedurally.
-const std::vector<std::string_view> kProceduralLooks = {
-    "Bless_Blinders",
-    "Bless_BloodPack",
-    "Bless_BlueNova",
-    "Bless_BlueSuperNova",
-    "Bless_Boomaerang",
-    "Bless_BoundHeart",
-    "Bless_BrokenHourglass",
-    "Bless_Buckshot",
-    "Bless_ContinuousCharging",
-    "Bless_DecimalSystem",
-    "Bless_DokkaebiClub",
-    "Bless_DoubleAxe",
-    "Bless_DoubleSlingShot",
-    "Bless_ExplosiveMushroom",
-    "Bless_Fork",
-    "Bless_GlassShard",
-    "Bless_GlassTome",
-    "Bless_HandAxe",
-    "Bless_HolyWater",
-    "Bless_HuntersInstinct",
-    "Bless_Ignition",
-    "Bless_Javelin",
-    "Bless_Joker",
-    "Bless_Laser",
-    "Bless_LimitBreak",
-    "Bless_LongSword",
-    "Bless_MoveShoes",
-    "Bless_Nova",
-    "Bless_PhantomSword",
-    "Bless_RedHeart",
-    "Bless_ShamanCharm",
-    "Bless_Shield",
-    "Bless_SlimeNeutralizer",
-    "Bless_Spoon",
-    "Bless_StarDustBless",
-    "Bless_SuperNova",
-    "Bless_TheLastLeaf",
-    "Bless_ThickMeat",
-    "Bless_ThumbsUp",
-    "Bless_Thunderbolt",
-    "Bless_VampiricFangs",
-    "karma_gold",
-    "karma_guard",
-    "karma_key",
-    "karma_might",
-    "karma_pickaxe",
-    "karma_precision",
-    "karma_shield",
-    "karma_vitality",
-    "stage_icon_blessed",
-    "stage_icon_boost",
-    "stage_icon_cursed",
-    "stage_icon_gold",
-    "UI_Bar",
-    "UI_Energy",
-    "UI_Heart_Full",
-    "UI_Toggle_Off",
-    "UI_Toggle_On",
-    "Shop_SoldOut",
-    "Item_Common",
-    "Item_IronArmor",
-    "Item_Shadow",
-};
 
 // The art the build drew from data/art: each sheet gives art to a sprite the content uses
 // and decodes as a picture with room for every frame it lists. Which sprites still draw
@@ -113,13 +46,9 @@ TEST(PixelArt, EveryLookTheContentNamesHasArt) {
     ASSERT_TRUE(sheets.ok()) << sheets.error().message;
     const std::vector<std::string> named = SpriteNamesInContent(TESSERA_DATA_DIR);
     ASSERT_FALSE(named.empty());
-    for (const std::string& name : named) {
-        if (std::find(kProceduralLooks.begin(), kProceduralLooks.end(), name) !=
-            kProceduralLooks.end())
-            continue;
+    for (const std::string& name : named)
         EXPECT_NE(sheets.value().Find(name), nullptr)
             << "the sprite '" << name << "' has no pixel art under data/art";
-    }
 }
 
 // The states an animator holds a look in have their own strips: a chest's open lid, the
