@@ -54,6 +54,7 @@ struct PlatformEvent {
         PointerUp,
         PointerMove,
         PointerWheel,  // mouse wheel at position: value notches, positive away from the user
+        PointerWheelHorizontal,  // sideways wheel or tilt: value notches, positive to the right
     };
 
     Type type = Type::Quit;
