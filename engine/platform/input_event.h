@@ -63,6 +63,7 @@ struct PlatformEvent {
         JoystickAxisMoved,  // joystickAxis moved to value
         JoystickConnected,
         JoystickDisconnected,
+        PointerWheelHorizontal,  // sideways wheel or tilt: value notches, positive to the right
     };
 
     Type type = Type::Quit;

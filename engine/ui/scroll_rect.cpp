@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/input_event.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/renderer.h"
@@ -92,6 +93,52 @@ void ScrollRect::ScrollBy(float units) {
     SetOffset(Offset() + units);
 }
 
+float ScrollRect::SideTravel() const {
+    RectTransform* c = content();
+    RectTransform* v = viewport();
+    if (!c || !v) return 0;
+    return std::max(0.0f, c->canvasRect().w - v->canvasRect().w);
+}
+
+float ScrollRect::SideOffset() const {
+    RectTransform* c = content();
+    RectTransform* v = viewport();
+    if (!c || !v) return 0;
+    return v->canvasRect().x - c->canvasRect().x;
+}
+
+void ScrollRect::SetSideOffset(float offset) {
+    RectTransform* c = content();
+    if (!c) return;
+    if (!std::isfinite(offset)) offset = 0;
+    const float target = std::clamp(offset, 0.0f, SideTravel());
+    const float move = target - SideOffset();
+    if (move == 0) return;
+    Vec2 at = c->anchoredPosition();
+    c->SetAnchoredPosition({at.x - move, at.y});
+    onValueChanged.Invoke();
+}
+
+void ScrollRect::ScrollSidewaysBy(float units) {
+    SetSideOffset(SideOffset() + units);
+}
+
+float ScrollRect::horizontalNormalizedPosition() const {
+    const float travel = SideTravel();
+    if (travel <= 0) return 0;
+    return std::clamp(SideOffset() / travel, 0.0f, 1.0f);
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float position) {
+    if (!std::isfinite(position)) return;
+    SetSideOffset(std::clamp(position, 0.0f, 1.0f) * SideTravel());
+}
+
+bool ScrollRect::ShiftHeld() const {
+    auto* input = runtime_ ? runtime_->TryService<InputSystem>() : nullptr;
+    return input && (input->IsKeyDown(Key::LeftShift) || input->IsKeyDown(Key::RightShift));
+}
+
 float ScrollRect::verticalNormalizedPosition() const {
     const float travel = Travel();
     if (travel <= 0) return 1;
@@ -133,9 +180,12 @@ void ScrollRect::OnPlatformEvent(const PlatformEvent& event) {
                 const float scale =
                     CanvasMetrics::For(runtime_->platform().GetRenderer().Size()).scale;
                 // Screen y grows downward; the content follows the finger.
-                ScrollBy((lastPointer_.y - event.position.y) / scale);
+                if (vertical) ScrollBy((lastPointer_.y - event.position.y) / scale);
+                if (horizontal) ScrollSidewaysBy((lastPointer_.x - event.position.x) / scale);
                 lastPointer_ = event.position;
-                if (std::abs(event.position.y - pressPointer_.y) >= DragEvents::kDragThreshold)
+                const Vec2 moved = event.position - pressPointer_;
+                if ((vertical && std::abs(moved.y) >= DragEvents::kDragThreshold) ||
+                    (horizontal && std::abs(moved.x) >= DragEvents::kDragThreshold))
                     runtime_->Service<DragDispatcher>().MarkDragged(event.pointerId);
             }
             break;
@@ -143,7 +193,15 @@ void ScrollRect::OnPlatformEvent(const PlatformEvent& event) {
             if (event.pointerId == dragPointer_) dragPointer_ = -1;
             break;
         case Type::PointerWheel:
-            if (Reaches(event.position)) ScrollBy(-event.value * scrollSensitivity);
+            if (!Reaches(event.position)) break;
+            if (horizontal && (!vertical || ShiftHeld()))
+                ScrollSidewaysBy(-event.value * scrollSensitivity);
+            else if (vertical)
+                ScrollBy(-event.value * scrollSensitivity);
+            break;
+        case Type::PointerWheelHorizontal:
+            if (horizontal && Reaches(event.position))
+                ScrollSidewaysBy(event.value * scrollSensitivity);
             break;
         default:
             break;

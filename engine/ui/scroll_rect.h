@@ -15,19 +15,25 @@ namespace engine::ui {
 
 class RectTransform;
 
-// A scroll view: the `content` rectangle moves up and down inside the `viewport` rectangle
-// (the scroll view's own object unless one is named; put a RectMask on it to clip what lies
-// outside). A pointer pressed on the view (the topmost raycast target under it belongs to the
-// view) drags the content with it; the wheel over the view moves it `scrollSensitivity`
-// canvas units a notch, a notch away from the user showing what lies above. The content never
-// leaves the viewport's edges: taller content stays between its top and bottom at the
-// viewport's, shorter content sits at the top. Horizontal scrolling is not offered.
+// A scroll view: the `content` rectangle moves inside the `viewport` rectangle (the scroll
+// view's own object unless one is named; put a RectMask on it to clip what lies outside),
+// up and down while `vertical` is set (the default), sideways while `horizontal` is set. A
+// pointer pressed on the view (the topmost raycast target under it belongs to the view) drags
+// the content with it along the axes it scrolls; the wheel over the view moves it
+// `scrollSensitivity` canvas units a notch, a notch away from the user showing what lies
+// above. Sideways, the wheel with Shift held, and a view that scrolls only sideways, turn a
+// notch away from the user into one towards what lies left (as a browser does); a sideways
+// wheel or tilt moves towards its own side. The content never leaves the viewport's edges:
+// taller content stays between its top and bottom at the viewport's, wider content between
+// its left and right; shorter content sits at the top, narrower content at the left.
 //
 // Data names both by paths of child names from the view's object ("Viewport",
 // "Viewport/Content"), looked up when the view wakes.
 class ScrollRect final : public Component {
   public:
     float scrollSensitivity = 16;
+    bool vertical = true;
+    bool horizontal = false;
     Delegate<void()> onValueChanged;
 
     RectTransform* content() const { return content_.get(); }
@@ -44,6 +50,13 @@ class ScrollRect final : public Component {
     void SetVerticalNormalizedPosition(float position);
     // Moves the content up by `units` (canvas units; negative moves it down), then clamps.
     void ScrollBy(float units);
+    // 0 with the content's left edge at the viewport's left, 1 with its right edge at the
+    // viewport's right; 0 when the content is no wider than the viewport.
+    float horizontalNormalizedPosition() const;
+    void SetHorizontalNormalizedPosition(float position);
+    // Moves the content left by `units` (showing what lies right; negative moves it right),
+    // then clamps.
+    void ScrollSidewaysBy(float units);
 
   protected:
     void Awake() override;
@@ -59,6 +72,12 @@ class ScrollRect final : public Component {
     // How far the content's top stands above the viewport's top now.
     float Offset() const;
     void SetOffset(float offset);
+    // The same sideways: how far the content's left edge may lie left of the viewport's, and
+    // how far it lies there now.
+    float SideTravel() const;
+    float SideOffset() const;
+    void SetSideOffset(float offset);
+    bool ShiftHeld() const;
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;

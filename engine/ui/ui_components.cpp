@@ -107,7 +107,9 @@ struct ScrollRectFields {
     std::string content;
     std::string viewport;
     float scrollSensitivity = 16;
-    TESSERA_FIELDS(content, viewport, scrollSensitivity)
+    bool vertical = true;
+    bool horizontal = false;
+    TESSERA_FIELDS(content, viewport, scrollSensitivity, vertical, horizontal)
 };
 
 struct TypewriterFields {
@@ -347,6 +349,8 @@ void RegisterUiComponents(ComponentFactory& factory) {
                                              scroll.SetViewportPath(f.viewport);
                                              if (std::isfinite(f.scrollSensitivity))
                                                  scroll.scrollSensitivity = f.scrollSensitivity;
+                                             scroll.vertical = f.vertical;
+                                             scroll.horizontal = f.horizontal;
                                          });
     RegisterFieldsKind<TypewriterFields>(
         factory, "Typewriter", [](GameObject& object, const TypewriterFields& f) {

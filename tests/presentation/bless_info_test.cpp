@@ -167,6 +167,48 @@ TEST_F(BlessInfoViewsTest, TheTooltipShowsTheCarriedTagsStylesAndTheirConditionL
     EXPECT_EQ(TextAt(tooltip, "Panel/ActiveTag"), "UI_BlessingType_Highlight_Oblivion_Name");
 }
 
+TEST_F(BlessInfoViewsTest, TheTooltipStandsByThePointerAndStaysOnScreen) {
+    // The 1280 x 720 window is a 640 x 360 canvas at 2 pixels a unit.
+    BlessInfoPopup& tooltip = MakeTooltip();
+    for (auto* rect : {stack->GetComponent<engine::ui::RectTransform>(),
+                       tooltip.GetComponent<engine::ui::RectTransform>()}) {
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+    }
+    auto* panel =
+        tooltip.transform().Find("Panel")->gameObject().GetComponent<engine::ui::RectTransform>();
+    tooltip.contentRoot = panel;
+    struct Case {
+        engine::Vec2 size;
+        engine::Vec2 pointer;  // window pixels, y down
+        engine::Vec2 corner;   // the panel's lower-left corner on the canvas
+    };
+    const Case cases[] = {
+        {{100, 60}, {200, 200}, {110, 190}},   // right of and below the pointer
+        {{100, 60}, {1200, 200}, {490, 190}},  // no room on the right: on its left
+        {{100, 60}, {200, 700}, {110, 20}},    // no room below: above it
+        {{100, 60}, {1270, 710}, {525, 15}},   // in the corner: left of and above it
+        {{400, 60}, {600, 200}, {0, 190}},     // too wide for either side: pushed inside
+    };
+    auto copy = std::make_shared<BlessInstance>(asset, 1);
+    copy->SetActiveTags({BlessTag::Power});
+    for (const Case& c : cases) {
+        panel->sizeDelta = c.size;
+        if (&c == &cases[0]) {
+            // The open stands a prepared tooltip by the pointer it was asked at.
+            tooltip.Prepare(copy.get(), c.pointer);
+            stack->OpenPopup(&tooltip);
+            RunFrames(30);
+            ASSERT_TRUE(tooltip.IsOpen());
+        } else {
+            tooltip.UpdatePosition(c.pointer);
+        }
+        const engine::Rect at = panel->canvasRect();
+        EXPECT_EQ((engine::Vec2{at.x, at.y}), c.corner) << c.pointer.x << ", " << c.pointer.y;
+        EXPECT_EQ((engine::Vec2{at.w, at.h}), c.size);
+    }
+}
+
 TEST_F(BlessInfoViewsTest, TheCanvasAnswersATooltipRequestAndFindsTheCardByPath) {
     BlessInfoPopup& tooltip = MakeTooltip();
     auto& manager = stack->gameObject().AddComponent<PopupCanvasManager>();

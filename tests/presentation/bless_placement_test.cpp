@@ -19,6 +19,7 @@
 #include "presentation/bingo/bless_rearrange_controller.h"
 #include "presentation/bingo/draggable_icon.h"
 #include "presentation/bingo/in_game_bingo_controller.h"
+#include "presentation/bingo/slot_raycast.h"
 #include "presentation/popups/popup_ui.h"
 #include "presentation/popups/ui_manager.h"
 #include "tests/blessings/bless/bless_fixture.h"
@@ -280,6 +281,37 @@ TEST_F(PlacementTest, TheCarriedIconFollowsThePointerAndIAsksForTheTooltip) {
     controller->KeyInfo();
     EXPECT_EQ(asked, (std::vector<BlessInstance*>{two.get(), fresh.get(), fresh.get()}));
     BingoSlotUI::OnInfoPopupRequested.Remove(handler);
+}
+
+TEST_F(PlacementTest, ASlotThatTakesNoInputIsNoRaycastTargetSoNoPressOrDropLandsOnIt) {
+    using Type = engine::PlatformEvent::Type;
+    BingoSlotUI* six = popup->BoardView->GetSlot(6);
+    BingoSlotUI* source = popup->SourceBlessSlot.get();
+    auto& part = Node("Icon", &six->gameObject()).AddComponent<engine::ui::Image>();
+    controller->Open(*player, fresh);
+    RunFrames(30);
+    struct Case {
+        bool sixTakesInput;
+        bool sourceTakesInput;
+        bool carried;  // a press on the source slot picks the new blessing up
+        BlessInstance* onSix;
+    };
+    for (Case c : {Case{false, true, true, nullptr}, Case{true, false, false, nullptr},
+                   Case{true, true, true, fresh.get()}}) {
+        six->SetInteractable(c.sixTakesInput);
+        source->SetInteractable(c.sourceTakesInput);
+        EXPECT_EQ(six->IsInteractable(), c.sixTakesInput);
+        EXPECT_EQ(BingoSlotUnder(PixelOf(6)), c.sixTakesInput ? six : nullptr);
+        for (engine::ui::Image* image : {six->GetComponent<engine::ui::Image>(), &part})
+            EXPECT_EQ(image->raycastTarget, c.sixTakesInput);
+        Pointer(Type::PointerDown, PixelOf(-1));
+        EXPECT_EQ(controller->carrying(), c.carried);
+        Pointer(Type::PointerMove, PixelOf(6));
+        EXPECT_EQ(six->highlighted(), c.carried && c.sixTakesInput);
+        Pointer(Type::PointerUp, PixelOf(6));
+        EXPECT_EQ(Cell(6), c.onSix);
+        EXPECT_FALSE(controller->carrying());
+    }
 }
 
 TEST_F(PlacementTest, ClosedComesWheneverTheViewLeavesTheStack) {

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_components.h"
 #include "engine/util/json_record.h"
 #include "engine/util/read_file.h"
+#include "presentation/info/bless_info_popup.h"
 #include "presentation/popups/popup_canvas_manager.h"
 #include "presentation/presentation_components.h"
 #include "presentation/transitions/result_ui.h"
@@ -72,6 +73,23 @@ TEST_F(TransitionSceneDataTest, TheGameScenePopupCanvasHoldsTheContinuePrompt) {
     EXPECT_TRUE(popups->OpenContinuePrompt([&] { answered = true; }, nullptr));
     Key(engine::Key::Enter);
     EXPECT_TRUE(answered);
+}
+
+TEST_F(TransitionSceneDataTest, TheGameSceneTooltipBindsItsNameHighlightAndTagCaptions) {
+    ASSERT_NE(FromGameScene("PopupCanvas"), nullptr);
+    auto* popups = PopupCanvasManager::TryGetInstance();
+    ASSERT_NE(popups, nullptr);
+    ASSERT_TRUE(popups->blessInfoPopup);
+    BlessInfoPopup& tooltip = *popups->blessInfoPopup;
+    tooltip.InitializeIfNeeded();
+    EXPECT_TRUE(tooltip.nameLocalizer);
+    EXPECT_TRUE(tooltip.activeTagLocalizer);
+    EXPECT_TRUE(tooltip.descriptionText);
+    ASSERT_EQ(tooltip.tagTextGroups.size(), 6u);
+    for (const TaggedTextGroup& group : tooltip.tagTextGroups) {
+        EXPECT_TRUE(group.tagLocalizer) << EnumName(group.tag);
+        EXPECT_TRUE(group.valueText) << EnumName(group.tag);
+    }
 }
 
 TEST_F(TransitionSceneDataTest, BadTransitionDataNamesTheField) {

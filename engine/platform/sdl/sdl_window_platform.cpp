@@ -202,16 +202,24 @@ void SdlWindowPlatform::Translate(const SDL_Event& event, std::vector<PlatformEv
                                        {float(event.motion.x), float(event.motion.y)}));
             break;
         case SDL_MOUSEWHEEL: {
-            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) break;
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
             int x = 0;
             int y = 0;
             SDL_GetMouseState(&x, &y);
-            PlatformEvent e =
-                PointerEvent(PlatformEvent::Type::PointerWheel, 0, {float(x), float(y)});
-            const int notches =
-                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-            e.value = float(notches);
-            out.push_back(e);
+            const int flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            // One event may carry both axes (a trackpad's diagonal swipe).
+            if (event.wheel.y != 0) {
+                PlatformEvent e =
+                    PointerEvent(PlatformEvent::Type::PointerWheel, 0, {float(x), float(y)});
+                e.value = float(flip * event.wheel.y);
+                out.push_back(e);
+            }
+            if (event.wheel.x != 0) {
+                PlatformEvent e = PointerEvent(PlatformEvent::Type::PointerWheelHorizontal, 0,
+                                               {float(x), float(y)});
+                e.value = float(flip * event.wheel.x);
+                out.push_back(e);
+            }
             break;
         }
         case SDL_FINGERDOWN:

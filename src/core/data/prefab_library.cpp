@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/data/ui_layout.h"
 #include "core/pool/pool_components.h"
 #include "engine/core/transform.h"
 #include "engine/render/render_components.h"
@@ -29,20 +30,14 @@ PrefabLibrary::PrefabLibrary() {
     engine::RegisterRenderComponents(factory_);
     engine::ui::RegisterUiComponents(factory_);
     RegisterPoolComponents(factory_);
-    // A UI tree kept in a file of its own, built under the object that names it as the
-    // object is built, so the components after it (and its parents' managers) find it there.
+    // A UI tree kept in a file of its own (UiLayout), built under the object that names it
+    // as the object is built.
     RegisterFieldsKind<UiLayoutFields>(
         factory_, "UiLayout", [this](engine::GameObject& object, const UiLayoutFields& f) {
-            const engine::ObjectTemplate* layout = Find(f.layout);
-            if (!layout) {
+            if (f.layout.empty() || UiLayout::FindOrBuild(*this, object, "", f.layout).unknown)
                 engine::Log::Error("[PrefabLibrary] '", object.name(), "': layout: no UI layout ",
                                    engine::Quoted(f.layout), " (looked for in ", kUiLayoutsFolder,
                                    ")");
-                return;
-            }
-            engine::GameObject& root = engine::Instantiate(*layout, {});
-            // Laid out in the parent's rectangle from its own anchored position.
-            root.transform().SetParent(&object.transform(), false);
         });
 }
 

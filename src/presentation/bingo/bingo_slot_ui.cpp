@@ -5,9 +5,14 @@
 #include "core/data/data_manager.h"
 #include "core/data/tag_color_mapping.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/renderer.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace {
@@ -27,6 +32,21 @@ bool BingoSlotUI::RequestInfo(engine::Vec2 screenPoint) {
     if (OnInfoPopupRequested.empty()) return false;
     OnInfoPopupRequested.Invoke(currentBless_, screenPoint);
     return true;
+}
+
+void BingoSlotUI::SetInteractable(bool interactable) {
+    isInteractable_ = interactable;
+    for (engine::ui::Image* image : gameObject().GetComponentsInChildren<engine::ui::Image>(true))
+        image->raycastTarget = interactable;
+}
+
+engine::Vec2 BingoSlotUI::ScreenPosition() const {
+    auto* rect = GetComponent<engine::ui::RectTransform>();
+    auto* runtime = engine::Runtime::TryCurrent();
+    if (!rect || !runtime) return {};
+    auto canvas = engine::ui::CanvasMetrics::For(runtime->platform().GetRenderer().Size());
+    engine::Rect pixels = canvas.ToScreen(rect->canvasRect());
+    return {pixels.x + pixels.w / 2, pixels.y + pixels.h / 2};
 }
 
 void BingoSlotUI::Awake() {

@@ -31,13 +31,17 @@ class BingoSlotUI : public engine::Component {
     void SetBless(BlessInstance* bless);
     void ClearSlotVisuals();
     void SetCursed(bool cursed);
-    void SetInteractable(bool interactable) { isInteractable_ = interactable; }
+    // Also gives every image under the slot (its own included) the same raycast-target flag:
+    // a slot that takes no input is not where a press, a drop or a hover lands.
+    void SetInteractable(bool interactable);
     // Fades the highlight in or out over 0.2 s of game time.
     void ShowHighlight();
     void HideHighlight();
     // A click (or the info key) on the slot: in the Info and Draggable modes an occupied,
     // interactable slot asks for its blessing's tooltip. True when it asked.
     bool RequestInfo(engine::Vec2 screenPoint);
+    // The slot's centre in window pixels (y down): where a tooltip asked for by key stands.
+    engine::Vec2 ScreenPosition() const;
 
     BlessInstance* GetCurrentBless() const { return currentBless_; }
     int GetIndex() const { return index_; }

@@ -351,12 +351,15 @@ void BlessBingoPopupController::KeySubmit() {
 void BlessBingoPopupController::KeyInfo() {
     if (!active_ || confirming_) return;
     // While carrying, the carried blessing; otherwise the one under the cursor.
+    // The tooltip stands by the cursor's slot, as it stands by the pointer for a click.
+    BingoSlotUI* slot = SlotAt(cursor_);
+    engine::Vec2 at = slot ? slot->ScreenPosition() : engine::Vec2{};
     if (carrying() && newlyAcquired_) {
         if (!BingoSlotUI::OnInfoPopupRequested.empty())
-            BingoSlotUI::OnInfoPopupRequested.Invoke(newlyAcquired_.get(), {0, 0});
+            BingoSlotUI::OnInfoPopupRequested.Invoke(newlyAcquired_.get(), at);
         return;
     }
-    if (BingoSlotUI* slot = SlotAt(cursor_)) slot->RequestInfo({0, 0});
+    if (slot) slot->RequestInfo(at);
 }
 
 void BlessBingoPopupController::KeyCancel() {

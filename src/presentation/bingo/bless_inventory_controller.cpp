@@ -112,7 +112,8 @@ void BlessInventoryController::KeyMove(engine::Vec2 direction) {
 
 void BlessInventoryController::KeyInfo() {
     if (!bingoBoardView) return;
-    if (BingoSlotUI* slot = bingoBoardView->GetSlot(cursor_)) slot->RequestInfo({0, 0});
+    if (BingoSlotUI* slot = bingoBoardView->GetSlot(cursor_))
+        slot->RequestInfo(slot->ScreenPosition());
 }
 
 void BlessInventoryController::OnPlatformEvent(const engine::PlatformEvent& event) {

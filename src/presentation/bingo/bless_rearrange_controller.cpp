@@ -129,14 +129,16 @@ void BlessRearrangeController::KeySubmit() {
 
 void BlessRearrangeController::KeyInfo() {
     BingoManager* bingo = BingoManager::TryGetInstance();
+    BingoSlotUI* slot = SlotAt(cursor_);
+    engine::Vec2 at = slot ? slot->ScreenPosition() : engine::Vec2{};
     if (carrying() && bingo) {
         BlessInstance* held = bingo->GetCurrentBoardState()[size_t(sourceSlotIndex_ % 4)]
                                                            [size_t(sourceSlotIndex_ / 4)];
         if (held && !BingoSlotUI::OnInfoPopupRequested.empty())
-            BingoSlotUI::OnInfoPopupRequested.Invoke(held, {0, 0});
+            BingoSlotUI::OnInfoPopupRequested.Invoke(held, at);
         return;
     }
-    if (BingoSlotUI* slot = SlotAt(cursor_)) slot->RequestInfo({0, 0});
+    if (slot) slot->RequestInfo(at);
 }
 
 bool BlessRearrangeController::KeyCancel() {

@@ -1,5 +1,7 @@
 #include "presentation/info/bless_info_popup.h"
 
+#include <algorithm>
+
 #include "blessings/bless/bless.h"
 #include "blessings/bless/bless_instance.h"
 #include "combat/conditions/condition_data.h"
@@ -8,8 +10,12 @@
 #include "engine/core/transform.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/localized_text.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "presentation/info/bless_info_texts.h"
 #include "presentation/popups/ui_manager.h"
@@ -69,6 +75,35 @@ void BlessInfoPopup::Prepare(BlessInstance* bless, engine::Vec2 pointer) {
     targetPosition_ = pointer;
 }
 
+void BlessInfoPopup::UpdatePosition(engine::Vec2 screenPosition) {
+    targetPosition_ = screenPosition;
+    engine::ui::RectTransform* panel =
+        contentRoot ? contentRoot.get() : GetComponent<engine::ui::RectTransform>();
+    auto* runtime = engine::Runtime::TryCurrent();
+    if (!panel || !runtime) return;
+    const engine::Int2 screen = runtime->platform().GetRenderer().Size();
+    const auto canvas = engine::ui::CanvasMetrics::For(screen);
+    // Window pixels (y down) to canvas units from the lower-left corner (y up).
+    const engine::Vec2 point{screenPosition.x / canvas.scale,
+                             (float(screen.y) - screenPosition.y) / canvas.scale};
+    engine::Rect area{0, 0, canvas.size.x, canvas.size.y};
+    if (engine::ui::RectTransform* parent = panel->parentRect()) area = parent->canvasRect();
+    // The size before any scale: the open animation may have it at 0 now.
+    const engine::Vec2 size = panel->rectSize();
+    float left = point.x + positionOffset.x;
+    if (left + size.x > area.x + area.w) left = point.x - positionOffset.x - size.x;
+    float top = point.y + positionOffset.y;
+    if (top - size.y < area.y) top = point.y - positionOffset.y + size.y;
+    left = std::clamp(left, area.x, std::max(area.x, area.x + area.w - size.x));
+    top = std::clamp(top, std::min(area.y + area.h, area.y + size.y), area.y + area.h);
+    // Move the pivot to where it stands in the wanted rectangle.
+    const engine::Rect now = panel->canvasRect();
+    const engine::Vec2 pivotNow{now.x + panel->pivot.x * now.w, now.y + panel->pivot.y * now.h};
+    const engine::Vec2 pivotWanted{left + panel->pivot.x * size.x,
+                                   top - size.y + panel->pivot.y * size.y};
+    panel->SetAnchoredPosition(panel->anchoredPosition() + (pivotWanted - pivotNow));
+}
+
 void BlessInfoPopup::Hide() {
     if (UIManager* stack = UIManager::TryGetInstance()) stack->CloseSpecificPopup(this);
 }
@@ -81,6 +116,7 @@ engine::Routine BlessInfoPopup::OpenSequence() {
     gameObject().SetActive(true);
     if (auto* group = canvasGroup()) group->SetAlpha(0);
     if (blessToShow_) {
+        UpdatePosition(targetPosition_);
         Fill();
         co_await engine::WaitForSeconds(0.05f);
         if (!self) co_return;

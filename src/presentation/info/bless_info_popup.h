@@ -43,6 +43,11 @@ class BlessInfoPopup : public PopupUI {
     // The blessing to show at the next open, and the pointer's screen position at the ask.
     // The texts are filled at the open; the blessing is not kept past it.
     void Prepare(BlessInstance* bless, engine::Vec2 pointer);
+    // Stands the panel (the content root, else the popup itself) by a window pixel (y down):
+    // its upper-left corner `positionOffset` from the point (right of and below it), on the
+    // point's other side along an axis where it would leave the screen there, and pushed
+    // back inside where it still does. The open places a prepared tooltip by its pointer.
+    void UpdatePosition(engine::Vec2 screenPosition);
     // Fills the texts now (the open does it itself).
     void Fill();
     void Hide();

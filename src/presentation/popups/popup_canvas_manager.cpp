@@ -5,6 +5,7 @@
 
 #include "combat/player/player.h"
 #include "core/data/prefab_library.h"
+#include "core/data/ui_layout.h"
 #include "core/event_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/services/game_services.h"
@@ -77,52 +78,35 @@ void PopupCanvasManager::OnSingletonAwake() {
     GameServices::Current().Provide<IBlessPlacement>(*this, *this);
 }
 
-namespace {
-
-// The child at `path`, else an instance of the named template under `parent` (switched off
-// until opened), else null.
-engine::GameObject* FindOrBuildObject(engine::GameObject& parent, const std::string& path,
-                                      const std::string& templateName) {
-    if (!path.empty())
-        if (engine::Transform* child = parent.transform().Find(path)) return &child->gameObject();
-    if (templateName.empty()) return nullptr;
-    const engine::ObjectTemplate* layout = PrefabLibrary::Current().Find(templateName);
-    if (!layout) {
-        engine::Log::Warning("[PopupCanvasManager] no layout template '", templateName, "'");
-        return nullptr;
-    }
-    engine::GameObject& built = engine::Instantiate(*layout, {}, &parent);
-    built.SetActive(false);
-    return &built;
-}
-
-}  // namespace
-
 void PopupCanvasManager::FindLaterPopups() {
     if (!characterSelectPopup)
-        if (engine::GameObject* object = FindOrBuildObject(gameObject(), characterSelectPopupPath,
-                                                           characterSelectPopupTemplate))
+        if (engine::GameObject* object =
+                FindOrBuildObject(characterSelectPopupPath, characterSelectPopupTemplate))
             characterSelectPopup = object->GetComponent<CharacterSelectPopupUI>();
     if (!shopPopupController)
-        if (engine::GameObject* object =
-                FindOrBuildObject(gameObject(), shopPopupPath, shopPopupTemplate))
+        if (engine::GameObject* object = FindOrBuildObject(shopPopupPath, shopPopupTemplate))
             shopPopupController = object->GetComponent<ShopPopupController>();
+}
+
+engine::GameObject* PopupCanvasManager::FindOrBuildObject(const std::string& path,
+                                                          const std::string& templateName) {
+    UiLayout::Result layout =
+        UiLayout::FindOrBuild(PrefabLibrary::Current(), gameObject(), path, templateName, true);
+    if (layout.unknown)
+        engine::Log::Warning("[PopupCanvasManager] no layout template '", templateName, "'");
+    return layout.object;
 }
 
 template <class T>
 T* PopupCanvasManager::FindOrBuild(const std::string& path, const std::string& templateName) {
     if (path.empty()) return nullptr;
-    engine::Transform* child = transform().Find(path);
-    if (!child && !templateName.empty()) {
-        const engine::ObjectTemplate* layout =
-            engine::Runtime::TryCurrent() ? PrefabLibrary::Current().Find(templateName) : nullptr;
-        if (!layout) {
-            engine::Log::Warning("[PopupCanvasManager] no layout named '", templateName, "'");
-            return nullptr;
-        }
-        child = &engine::Instantiate(*layout, {}, &gameObject()).transform();
+    UiLayout::Result layout =
+        UiLayout::FindOrBuild(PrefabLibrary::Current(), gameObject(), path, templateName);
+    if (layout.unknown) {
+        engine::Log::Warning("[PopupCanvasManager] no layout named '", templateName, "'");
+        return nullptr;
     }
-    T* found = child ? child->gameObject().GetComponent<T>() : nullptr;
+    T* found = layout.object ? layout.object->GetComponent<T>() : nullptr;
     if (!found)
         engine::Log::Warning("[PopupCanvasManager] no controller at '", path, "' under '",
                              gameObject().name(), "'");

@@ -28,11 +28,10 @@ class ShopPopupController;
 enum class PlayerType : int;
 
 // The one component of the game scene's popup canvas: it holds the popups and their
-// controllers and offers the openers the rest of the game calls. The popups of later screens
-// (settings, character select, karma shop, blessing board popups) are not in this build:
-// their openers log that they are not assigned and return. The character select and
-// shop popups come from their own layout files. It makes sure a popup stack
-// (UIManager) lives on its object and answers the core's IPopupCanvasManager.
+// controllers and offers the openers the rest of the game calls. A popup not in this build
+// has an opener that logs that it is not assigned and returns. The character select, shop,
+// karma shop and quest popups come from their own layout files (UiLayout). It makes sure a popup
+// stack (UIManager) lives on its object and answers the core's IPopupCanvasManager.
 //
 // The continue prompt holds its own share of the popup pause from the moment it is asked
 // for to its answer, so play never runs under it; a close that answers neither (a close-all)
@@ -144,6 +143,10 @@ class PopupCanvasManager : public Singleton<PopupCanvasManager>,
     void FindLaterPopups();
 
     bool characterSelectBound_ = false;
+    // The popups' objects through UiLayout: the child at `path`, else the named layout built
+    // under this canvas. The first kind starts switched off; the second needs a path and
+    // answers the component on the object.
+    engine::GameObject* FindOrBuildObject(const std::string& path, const std::string& templateName);
     template <class T>
     T* FindOrBuild(const std::string& path, const std::string& templateName);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drag_events.h"
@@ -93,6 +94,60 @@ TEST_F(ScrollRectTest, TheMaskClipsDrawingAndPointersToTheViewport) {
     EXPECT_EQ(hits.size(), 2u);
     runtime.Service<UiDrawSystem>().RaycastAll({640, 600}, hits);
     EXPECT_TRUE(hits.empty());
+}
+
+// Sideways: content 300 units wide pinned to the viewport's upper-left corner, scrolling
+// along both axes or sideways only.
+TEST_F(ScrollRectTest, SidewaysScrollingDragsWheelsAndClampsWithinTheWidth) {
+    content->anchorMin = content->anchorMax = {0, 1};
+    content->pivot = {0, 1};
+    content->sizeDelta = {300, 300};
+    scroll->horizontal = true;
+    runtime.Service<InputSystem>();
+    struct Step {
+        Type type;
+        Vec2 at;
+        float value;
+        bool shift;
+        bool vertical;
+        Vec2 position;  // the content's anchored position after the step
+    };
+    for (Step s : {
+             Step{Type::PointerWheelHorizontal, {640, 360}, 1, false, true, {-40, 0}},
+             Step{Type::PointerWheelHorizontal, {640, 360}, -3, false, true, {0, 0}},
+             Step{Type::PointerWheelHorizontal, {10, 10}, 1, false, true, {0, 0}},  // off it
+             Step{Type::PointerWheel, {640, 360}, -1, true, true, {-40, 0}},  // Shift: sideways
+             Step{Type::PointerWheel, {640, 360}, -1, false, true, {-40, 40}},
+             Step{Type::PointerWheel, {640, 360}, -9, false, false, {-200, 40}},  // sideways only
+             Step{Type::PointerWheel, {640, 360}, 2, false, false, {-120, 40}},
+             Step{Type::PointerDown, {640, 360}, 0, false, true, {-120, 40}},
+             Step{Type::PointerMove, {700, 340}, 0, false, true, {-90, 50}},  // follows the finger
+             Step{Type::PointerMove, {1200, 340}, 0, false, true, {0, 50}},
+             Step{Type::PointerUp, {1200, 340}, 0, false, true, {0, 50}},
+         }) {
+        scroll->vertical = s.vertical;
+        PlatformEvent shift = PlatformEvent::MakeKey(Key::LeftShift, s.shift);
+        platform.PushEvent(shift);
+        runtime.RunFrame();
+        SendPointer(s.type, s.at, s.value);
+        EXPECT_EQ(content->anchoredPosition(), s.position) << int(s.type) << " " << s.value;
+    }
+    scroll->SetHorizontalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, -100);
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.5f);
+
+    // Narrower content stays at the left; the mask clips it sideways as it does downwards.
+    content->sizeDelta = {60, 300};
+    scroll->ScrollSidewaysBy(50);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0);
+    content->sizeDelta = {300, 300};
+    scroll->ScrollSidewaysBy(100);
+    std::vector<GameObject*> hits;
+    runtime.Service<UiDrawSystem>().RaycastAll({560, 300}, hits);
+    EXPECT_EQ(hits.size(), 2u) << "the content under the viewport";
+    runtime.Service<UiDrawSystem>().RaycastAll({520, 300}, hits);
+    EXPECT_TRUE(hits.empty()) << "the content left of the viewport is hidden";
 }
 
 class DragEventsTest : public testing::UiTest {

@@ -91,7 +91,7 @@ TEST_F(UiComponentsTest, TheToolkitsOtherKindsTakeTheirFieldsFromData) {
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
         {"type": "Canvas", "sortingOrder": 100},
         {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport",
-         "scrollSensitivity": 8}],
+         "scrollSensitivity": 8, "vertical": false, "horizontal": true}],
       "children": [{"name": "Viewport", "components": [
           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
           {"type": "RectMask"}],
@@ -115,6 +115,8 @@ TEST_F(UiComponentsTest, TheToolkitsOtherKindsTakeTheirFieldsFromData) {
     auto* scroll = list.GetComponent<ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(scroll->scrollSensitivity, 8);
+    EXPECT_FALSE(scroll->vertical);
+    EXPECT_TRUE(scroll->horizontal);
     Transform* content = list.transform().Find("Viewport/Content");
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(scroll->content(), content->gameObject().GetComponent<RectTransform>());
