@@ -57,13 +57,21 @@ TEST(NoticeRunTest, ADontShowClickKeepsTheNoticeAwayOnTheNextRun) {
     auto save = nlohmann::json::parse(ReadFileBytes(data / "gameSave.json"));
     EXPECT_EQ(save["meta"]["dontShowNoticeIds"], nlohmann::json::array({"welcome"}));
 
-    engine::testing::ProgramOutcome second =
-        RunHeadlessProgram(temp, {"--sign-in", "--frames", "384", "--data-dir", data.string()});
+    // The next run shows only the other one, and a tap on the dimmed background closes it.
+    const std::filesystem::path tap = temp / "tap.replay";
+    std::ofstream(tap) << "4.60 pointer down 100 650\n4.65 pointer up 100 650\n";
+    engine::testing::ProgramOutcome second = RunHeadlessProgram(
+        temp,
+        {"--sign-in", "--frames", "384", "--data-dir", data.string(), "--replay", tap.string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_TRUE(
         Has(second.err, "[NoticeSystemManager] Successfully fetched 2 notices from server."));
     EXPECT_FALSE(Has(second.err, "[NoticeView] Show() called. noticeId=welcome"));
     EXPECT_TRUE(Has(second.err, "[NoticeView] Show() called. noticeId=event"));
+    EXPECT_TRUE(Has(second.err,
+                    "[NoticeDimClickCloser] OnPointerClick() called. "
+                    "noticeView=NoticePopups, eventData=present, clickedObject=Panel"));
+    EXPECT_TRUE(Has(second.err, "[NoticeSystemManager] Notice closed (Close button): event"));
 }
 
 }  // namespace

@@ -341,6 +341,24 @@ TEST_F(NoticeSystemManagerTest, WaitsForACloudPullOnlyWhenOneStartedThisLaunch) 
     EXPECT_FALSE(log.ContainsSubstring("WaitForSaveInitialization timed out"));
 }
 
+TEST_F(NoticeSystemManagerTest, APullOfThisLaunchIsWaitedForUntilItEnds) {
+    Publish({Record("a", 1)});
+    StartServices();
+    BuildView();
+    backend->Faults().HangNext(engine::BackendOperation::Load);
+    GameCloudSaveAdapter::Instance()->PullAtBootAsync(false);
+    manager->CheckAndShowNotices();
+    Seconds(2);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(log.ContainsSubstring("Waiting for the cloud pull to finish"));
+    EXPECT_FALSE(log.ContainsSubstring("Fetching notices from server"));
+
+    backend->Faults().Release(engine::BackendOperation::Load);
+    Seconds(1);
+    EXPECT_TRUE(GameCloudSaveAdapter::Instance()->IsPullCompleted());
+    EXPECT_EQ(Shown(), "a");
+}
+
 TEST_F(NoticeSystemManagerTest, AViewWithoutItsPanelReportsAndTheManagerGoesIdle) {
     StartServices(false);
     BuildView(nullptr, false);
