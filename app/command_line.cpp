@@ -33,6 +33,8 @@ std::string UsageText() {
            "                      and the points each karma grade is reached at\n"
            "       tessera art --contact-sheet FILE\n"
            "                      write a PNG of every sprite sheet and frame, labelled\n"
+           "       tessera server notices publish FILE --data-dir DIR\n"
+           "                      make FILE's notices the local server's published set\n"
            "  (no options)        play in a window; without a display, a headless run\n"
            "  --headless          run without a window on a fixed 1/64 s step\n"
            "  --frames N          stop after N frames\n"

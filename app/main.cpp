@@ -4,9 +4,13 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/server_notices_command.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Operator commands on the local server's tables, apart from the game's own options.
+    if (tessera::IsServerNoticesCommand(args))
+        return tessera::RunServerNoticesCommand(args, std::cout, std::cerr);
     tessera::ParsedCommandLine parsed = tessera::ParseCommandLine(args);
     if (!parsed.error.empty()) {
         std::cerr << "tessera: " << parsed.error << "\n" << tessera::UsageText();

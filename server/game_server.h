@@ -4,7 +4,7 @@
 
 namespace server {
 
-// Hosts every server module of the game on the local backend (today: "save"). Call it
+// Hosts every server module of the game on the local backend ("save", "NoticeModule"). Call it
 // before initializing the backend so the modules open with its store.
 void InstallGameServer(engine::LocalBackend& backend);
 

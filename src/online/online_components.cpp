@@ -11,6 +11,9 @@
 #include "online/init/fcm_manager.h"
 #include "online/init/game_initialization_manager.h"
 #include "online/init/push_banner.h"
+#include "online/notices/notice_dim_click_closer.h"
+#include "online/notices/notice_system_manager.h"
+#include "online/notices/notice_view.h"
 
 namespace {
 
@@ -58,4 +61,7 @@ void RegisterOnlineComponents(engine::ComponentFactory& factory) {
             screen.failureMessageDuration = f.failureMessageDuration;
         });
     factory.Register<PushBannerUI>("PushBannerUI");
+    factory.Register<NoticeView>("NoticeView");
+    factory.Register<NoticeSystemManager>("NoticeSystemManager");
+    factory.Register<NoticeDimClickCloser>("NoticeDimClickCloser");
 }

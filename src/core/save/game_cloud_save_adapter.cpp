@@ -252,6 +252,7 @@ void GameCloudSaveAdapter::OnApplicationQuit() {
 
 engine::Task<bool> GameCloudSaveAdapter::PullAtBootAsync(bool preferCloudEvenIfNoRun) {
     engine::TaskCompletion<bool> done;
+    pullStarted_ = true;
     StartRoutine(Pull(done, preferCloudEvenIfNoRun));
     return done.task();
 }

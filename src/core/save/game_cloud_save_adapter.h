@@ -43,6 +43,9 @@ class GameCloudSaveAdapter : public engine::Component {
     static engine::BackendTask<void> EnsureCloudReadyAsync();
 
     bool IsPullCompleted() const { return pullCompleted_; }
+    // A boot-time pull was asked for in this launch; waiting for one that never started
+    // would never end.
+    bool IsPullStarted() const { return pullStarted_; }
     bool uploadRunning() const { return uploadRunning_; }
     int uploadsStarted() const { return uploadsStarted_; }
 
@@ -75,6 +78,7 @@ class GameCloudSaveAdapter : public engine::Component {
     bool pendingUpload_ = false;
     bool muteNextUpload_ = false;
     bool pullCompleted_ = false;
+    bool pullStarted_ = false;
     bool uploadRunning_ = false;
     bool subscribed_ = false;
     int uploadsStarted_ = 0;

@@ -74,6 +74,9 @@ class PlayerLobbyBootTest : public ::testing::Test {
         for (const char* name : {"KarmaShopPopup", "KarmaUIController", "KarmaGaugeUIController",
                                  "QuestPopupUI", "QuestUIController"})
             factory.Register<PresentationStandIn>(name);
+        // The notice popup's kinds, from its own template file.
+        for (const char* name : {"NoticeView", "NoticeSystemManager"})
+            factory.Register<PresentationStandIn>(name);
         factory.Register<PresentationStandIn>("ItemManager");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /
                                                     "engine" / "input_actions.json");

@@ -57,6 +57,10 @@ class SettingsTest : public audio_testing::AudioTest {
         runtime.Service<engine::LocalizedAssets>().LoadCatalogFolder(data / "localization", report);
         PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
         RegisterPresentationComponents(prefabs.factory());
+        // The notice popup's kinds belong to the online layer, which is not linked here.
+        struct OnlineStandIn : engine::Component {};
+        for (const char* name : {"NoticeView", "NoticeSystemManager"})
+            prefabs.factory().Register<OnlineStandIn>(name);
         report.Append(prefabs.LoadFolder(data, "presentation/ui"));
         EXPECT_FALSE(report.HasErrors()) << report.errors.front();
         save.InitializeFromLocal();
