@@ -11,6 +11,7 @@
 #include "online/init/fcm_manager.h"
 #include "online/init/game_initialization_manager.h"
 #include "online/init/push_banner.h"
+#include "online/mail/mail_components.h"
 
 namespace {
 
@@ -58,4 +59,5 @@ void RegisterOnlineComponents(engine::ComponentFactory& factory) {
             screen.failureMessageDuration = f.failureMessageDuration;
         });
     factory.Register<PushBannerUI>("PushBannerUI");
+    RegisterMailComponents(factory);
 }

@@ -74,6 +74,9 @@ class PlayerLobbyBootTest : public ::testing::Test {
         for (const char* name : {"KarmaShopPopup", "KarmaUIController", "KarmaGaugeUIController",
                                  "QuestPopupUI", "QuestUIController"})
             factory.Register<PresentationStandIn>(name);
+        // The mailbox's popup and rows, from their own layout files.
+        for (const char* name : {"PostPopupUI", "MailItemUI"})
+            factory.Register<PresentationStandIn>(name);
         factory.Register<PresentationStandIn>("ItemManager");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /
                                                     "engine" / "input_actions.json");
