@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "server/mail_module.h"
 #include "server/notice_module.h"
 #include "server/save_module.h"
 
@@ -10,6 +11,7 @@ namespace server {
 void InstallGameServer(engine::LocalBackend& backend) {
     backend.AddModule(std::make_unique<SaveModule>());
     backend.AddModule(std::make_unique<NoticeModule>());
+    backend.AddModule(std::make_unique<MailModule>());
 }
 
 }  // namespace server

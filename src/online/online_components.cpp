@@ -11,6 +11,7 @@
 #include "online/init/fcm_manager.h"
 #include "online/init/game_initialization_manager.h"
 #include "online/init/push_banner.h"
+#include "online/mail/mail_components.h"
 #include "online/notices/notice_dim_click_closer.h"
 #include "online/notices/notice_system_manager.h"
 #include "online/notices/notice_view.h"
@@ -64,4 +65,5 @@ void RegisterOnlineComponents(engine::ComponentFactory& factory) {
     factory.Register<NoticeView>("NoticeView");
     factory.Register<NoticeSystemManager>("NoticeSystemManager");
     factory.Register<NoticeDimClickCloser>("NoticeDimClickCloser");
+    RegisterMailComponents(factory);
 }

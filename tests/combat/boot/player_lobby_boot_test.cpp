@@ -74,8 +74,8 @@ class PlayerLobbyBootTest : public ::testing::Test {
         for (const char* name : {"KarmaShopPopup", "KarmaUIController", "KarmaGaugeUIController",
                                  "QuestPopupUI", "QuestUIController"})
             factory.Register<PresentationStandIn>(name);
-        // The notice popup's kinds, from its own template file.
-        for (const char* name : {"NoticeView", "NoticeSystemManager"})
+        // The online layer's popups and rows, from their own layout files.
+        for (const char* name : {"NoticeView", "NoticeSystemManager", "PostPopupUI", "MailItemUI"})
             factory.Register<PresentationStandIn>(name);
         factory.Register<PresentationStandIn>("ItemManager");
         auto actions = engine::InputActionSet::Load(std::filesystem::path(TESSERA_DATA_DIR) /

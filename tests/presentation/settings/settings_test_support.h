@@ -57,9 +57,10 @@ class SettingsTest : public audio_testing::AudioTest {
         runtime.Service<engine::LocalizedAssets>().LoadCatalogFolder(data / "localization", report);
         PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
         RegisterPresentationComponents(prefabs.factory());
-        // The notice popup's kinds belong to the online layer, which is not linked here.
+        // The online layer's kinds in the shipped layouts (the notice popup, the mailbox's popup
+        // and rows) are not linked here: they stand in as components that do nothing.
         struct OnlineStandIn : engine::Component {};
-        for (const char* name : {"NoticeView", "NoticeSystemManager"})
+        for (const char* name : {"NoticeView", "NoticeSystemManager", "PostPopupUI", "MailItemUI"})
             prefabs.factory().Register<OnlineStandIn>(name);
         report.Append(prefabs.LoadFolder(data, "presentation/ui"));
         EXPECT_FALSE(report.HasErrors()) << report.errors.front();
