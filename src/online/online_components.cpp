@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "online/ads/ads_components.h"
 #include "online/analytics/analytics_event_manager.h"
 #include "online/auth/auth_manager.h"
 #include "online/auth/auth_runtime_context.h"
@@ -58,4 +59,5 @@ void RegisterOnlineComponents(engine::ComponentFactory& factory) {
             screen.failureMessageDuration = f.failureMessageDuration;
         });
     factory.Register<PushBannerUI>("PushBannerUI");
+    OutGame::Ads::RegisterAdsComponents(factory);
 }

@@ -57,6 +57,10 @@ class SettingsTest : public audio_testing::AudioTest {
         runtime.Service<engine::LocalizedAssets>().LoadCatalogFolder(data / "localization", report);
         PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
         RegisterPresentationComponents(prefabs.factory());
+        // The settings popup's banner belongs to the online layer, not linked here.
+        struct AdStandIn : engine::Component {};
+        for (const char* name : {"BannerAdController", "BannerWhileActive"})
+            prefabs.factory().Register<AdStandIn>(name);
         report.Append(prefabs.LoadFolder(data, "presentation/ui"));
         EXPECT_FALSE(report.HasErrors()) << report.errors.front();
         save.InitializeFromLocal();
