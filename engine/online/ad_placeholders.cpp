@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/overlay_canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 namespace {
 
+constexpr int kSortingOrder = 30000;
 constexpr Color kPanel = Color::FromRgba8(0x14, 0x0C, 0x1C);
 constexpr Color kFrame = Color::FromRgba8(0xDE, 0xEE, 0xD6);
 constexpr Color kBanner = Color::FromRgba8(0x30, 0x34, 0x6D);
@@ -81,6 +83,8 @@ GameObject& UiAdPlaceholders::Root() {
         GameObject& root = runtime_.CreateGameObject("AdPlaceholders");
         Place(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         root.AddComponent<ui::OverlayCanvas>();
+        // Above every canvas of the game, the transition wipes and titles included.
+        root.AddComponent<ui::Canvas>().SetSortingOrder(kSortingOrder);
         runtime_.DontDestroyOnLoad(root);
         root_ = &root;
     }

@@ -7,7 +7,7 @@
 #include "online/ads/ads_checker.h"
 #include "online/ads/ads_manager.h"
 #include "online/ads/banner_ad_controller.h"
-#include "online/ads/banner_while_active.h"
+#include "online/ads/banner_while_visible.h"
 #include "online/ads/interstitial_ad_controller.h"
 #include "online/ads/rewarded_ad_controller.h"
 
@@ -163,7 +163,7 @@ void RegisterAdsComponents(engine::ComponentFactory& factory) {
             c.loadOnStart = f.loadOnStart;
             c.showOnStart = f.showOnStart;
         });
-    factory.Register<BannerWhileActive>("BannerWhileActive");
+    factory.Register<BannerWhileVisible>("BannerWhileVisible");
 }
 
 }  // namespace OutGame::Ads

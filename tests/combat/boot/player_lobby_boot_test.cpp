@@ -73,7 +73,7 @@ class PlayerLobbyBootTest : public ::testing::Test {
             factory.Register<PresentationStandIn>(name);
         // The ads' controllers, of the online layer.
         for (const char* name : {"RewardedAdController", "InterstitialAdController",
-                                 "BannerAdController", "BannerWhileActive"})
+                                 "BannerAdController", "BannerWhileVisible"})
             factory.Register<PresentationStandIn>(name);
         for (const char* name : {"KarmaShopPopup", "KarmaUIController", "KarmaGaugeUIController",
                                  "QuestPopupUI", "QuestUIController"})

@@ -83,7 +83,7 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
                              "RewardedAdController",
                              "InterstitialAdController",
                              "BannerAdController",
-                             "BannerWhileActive"})
+                             "BannerWhileVisible"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }

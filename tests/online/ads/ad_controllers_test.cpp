@@ -1,8 +1,9 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/ui/canvas_group.h"
 #include "online/ads/banner_ad_controller.h"
-#include "online/ads/banner_while_active.h"
+#include "online/ads/banner_while_visible.h"
 #include "online/ads/interstitial_ad_controller.h"
 #include "online/ads/rewarded_ad_controller.h"
 #include "tests/online/ads/ads_fixture.h"
@@ -153,27 +154,39 @@ TEST_F(AdControllersTest, MissingUnitIdsWarnAndNothingLoadsOrRetries) {
                              "[BannerAdController] Unit ID missing for OptionBanner."));
 }
 
-// The settings popup's banner: shown while its object is active, also when the load answers
-// after the popup has closed.
-TEST_F(AdControllersTest, ABannerWhileActiveShowsOnlyWhileItsObjectIsActive) {
+// The settings popup's banner: shown while its object is active with its canvas group above
+// alpha 0, also when the load answers while it is hidden.
+TEST_F(AdControllersTest, ABannerWhileVisibleShowsOnlyWhileItsObjectIsSeen) {
     Script([](auto& s) { s.loadDelaySeconds = 0.5; });
     engine::GameObject& popup = runtime.CreateGameObject("Popup");
+    popup.SetActive(false);
+    auto& group = popup.AddComponent<engine::ui::CanvasGroup>();
+    group.SetAlpha(0);  // a closed popup: active, but not seen
     popup.AddComponent<BannerAdController>();
-    popup.AddComponent<BannerWhileActive>();
+    popup.AddComponent<BannerWhileVisible>();
+    popup.SetActive(true);
     auto shown = [&] {
         engine::GameObject* root = services.adPlaceholders().root();
         return root && root->transform().Find("BannerAd") != nullptr;
     };
-    Frames(2);
-    popup.SetActive(false);  // closed before the load answers
-    Seconds(1);
-    EXPECT_FALSE(shown());
-    popup.SetActive(true);
-    Frames(1);
-    EXPECT_TRUE(shown());
-    popup.SetActive(false);
-    Frames(1);
-    EXPECT_FALSE(shown());
+    struct Step {
+        const char* what;
+        bool active;
+        float alpha;
+        bool shown;
+    };
+    const Step steps[] = {{"loaded while closed", true, 0, false},
+                          {"opened", true, 1, true},
+                          {"faded out", true, 0, false},
+                          {"opened again", true, 1, true},
+                          {"deactivated", false, 1, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        popup.SetActive(step.active);
+        group.SetAlpha(step.alpha);
+        Seconds(1);
+        EXPECT_EQ(shown(), step.shown);
+    }
 }
 
 }  // namespace

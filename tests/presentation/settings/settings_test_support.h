@@ -59,7 +59,7 @@ class SettingsTest : public audio_testing::AudioTest {
         RegisterPresentationComponents(prefabs.factory());
         // The settings popup's banner belongs to the online layer, not linked here.
         struct AdStandIn : engine::Component {};
-        for (const char* name : {"BannerAdController", "BannerWhileActive"})
+        for (const char* name : {"BannerAdController", "BannerWhileVisible"})
             prefabs.factory().Register<AdStandIn>(name);
         report.Append(prefabs.LoadFolder(data, "presentation/ui"));
         EXPECT_FALSE(report.HasErrors()) << report.errors.front();

@@ -67,7 +67,7 @@ class LobbyBootTest : public ::testing::Test {
             factory.Register<PresentationStandIn>(name);
         // The ads' controllers, of the online layer.
         for (const char* name : {"RewardedAdController", "InterstitialAdController",
-                                 "BannerAdController", "BannerWhileActive"})
+                                 "BannerAdController", "BannerWhileVisible"})
             factory.Register<PresentationStandIn>(name);
         // The combat layer is not linked here either: no player is spawned.
         struct CombatStandIn : engine::Component {};
