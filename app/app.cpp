@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ads_check_placer.h"
 #include "app/autoplay_bot.h"
 #include "app/blessing_placements.h"
 #include "app/content_check.h"
@@ -73,6 +74,9 @@ namespace tessera {
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 5.0;
+// A headless run's full-screen ad closes by itself this long after it shows: after the
+// rewarded one's reward.
+constexpr double kHeadlessAdCloseSeconds = 6.0;
 
 // A headless run must not leave files behind unless it was given a folder to keep.
 class TemporaryFolder {
@@ -312,6 +316,12 @@ int RunApp(const AppOptions& options) {
                 engine::LocalAnalytics::Options{dataDir, 1 << 20, {}, 0});
             engine::LocalAnalytics* localAnalytics = analytics.get();
             online.SetAnalytics(std::move(analytics));
+            // Nobody clicks a headless run's ad closed: it closes by itself after its reward.
+            if (!windowed) {
+                engine::SimulatedAdNetwork::Script ads = online.simulatedAds().script();
+                ads.closeAfterSeconds = kHeadlessAdCloseSeconds;
+                online.simulatedAds().SetScript(std::move(ads));
+            }
             if (options.servicesFile) {
                 if (auto applied =
                         engine::ApplyServicesFile(*options.servicesFile, online, localAnalytics);
@@ -348,6 +358,8 @@ int RunApp(const AppOptions& options) {
         std::optional<FloorMoves> floorMoves;
         std::optional<GameClearTrigger> gameClear;
         if (options.gameClear && firstScene == kGameSceneName) gameClear.emplace(runtime);
+        std::optional<AdsCheckPlacer> adsCheck;
+        if (options.adsCheck) adsCheck.emplace(runtime, *options.adsCheck, options.adsShow);
         std::optional<BlessingPlacements> blessingPlacements;
         if (!options.blessings.empty()) {
             if (firstScene == kGameSceneName)

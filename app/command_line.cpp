@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "online/ads/ad_types.h"
+
 namespace tessera {
 
 namespace {
@@ -62,6 +64,12 @@ std::string UsageText() {
            "  --services FILE     script the local stand-ins of the outside services (JSON)\n"
            "  --locale CODE       play this run in a language: ko-KR, en-US, ja-JP, zh-CN,\n"
            "                      zh-TW, pt-BR, ru-RU, es-MX, de-DE, fr-FR or es-ES\n"
+           "  --ads-check FORMAT PLACEMENT\n"
+           "                      place an ads checker in the game scene: it loads the ad of\n"
+           "                      one format (Banner, Interstitial, Rewarded) and placement\n"
+           "                      (ShopMcReroll, ShopKarmaReroll, OptionBanner,\n"
+           "                      GameoverInterstitial) and logs its events\n"
+           "  --ads-show          with --ads-check: show the ad as soon as it has loaded\n"
            "  --help              show this text\n";
 }
 
@@ -114,6 +122,21 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--services") {
             if (!value(v)) return fail("--services needs a file");
             o.servicesFile = v;
+        } else if (arg == "--ads-check") {
+            AppOptions::AdsCheck check;
+            if (!value(check.format) || !value(check.placement))
+                return fail(
+                    "--ads-check needs a format and a placement, e.g. Rewarded ShopMcReroll");
+            if (!OutGame::Ads::ParseAdFormat(check.format))
+                return fail("--ads-check: unknown format '" + check.format +
+                            "' (Banner, Interstitial, Rewarded)");
+            if (!OutGame::Ads::ParseAdPlacement(check.placement))
+                return fail("--ads-check: unknown placement '" + check.placement +
+                            "' (ShopMcReroll, ShopKarmaReroll, OptionBanner, "
+                            "GameoverInterstitial)");
+            o.adsCheck = std::move(check);
+        } else if (arg == "--ads-show") {
+            o.adsShow = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--game-clear") {
@@ -178,6 +201,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (o.signIn && o.scene) return fail("give --sign-in or --scene, not both");
     if (o.servicesFile && !o.signIn)
         return fail("--services scripts the sign-in's services; add --sign-in");
+    if (o.adsShow && !o.adsCheck) return fail("--ads-show shows the checker's ad; add --ads-check");
     if (o.screenshot && !o.frames && !o.seconds)
         return fail("--screenshot needs --frames or --seconds to know which frame to keep");
     return result;

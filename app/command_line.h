@@ -36,6 +36,14 @@ struct AppOptions {
     bool signIn = false;
     // Scripted outcomes and delays of the local stand-ins of the outside services.
     std::optional<std::filesystem::path> servicesFile;
+    // An ads checker placed in the game scene for one format and placement (names as the
+    // ads write them: "Rewarded", "ShopMcReroll"), showing its ad once loaded with adsShow.
+    struct AdsCheck {
+        std::string format;
+        std::string placement;
+    };
+    std::optional<AdsCheck> adsCheck;
+    bool adsShow = false;
     // The language of this run by its code ("ja-JP"); the stored choice stays as it is.
     std::optional<std::string> locale;
     bool help = false;

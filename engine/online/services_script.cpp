@@ -1,5 +1,6 @@
 #include "engine/online/services_script.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -52,6 +53,95 @@ struct Reader {
     }
 };
 
+std::string Plain(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+bool Number(Reader& r, const Json& json, const std::string& field, const char* key, double low,
+            double high, double& out) {
+    auto it = json.find(key);
+    if (it == json.end()) return true;
+    if (!it->is_number() || !(it->get<double>() >= low && it->get<double>() <= high))
+        return r.Fail(field + "." + key,
+                      "must be a number from " + Plain(low) + " to " + Plain(high));
+    out = it->get<double>();
+    return true;
+}
+
+bool Whole(Reader& r, const Json& json, const std::string& field, const char* key, int64_t low,
+           int64_t high, int64_t& out) {
+    auto it = json.find(key);
+    if (it == json.end()) return true;
+    if (!it->is_number_integer() || it->get<int64_t>() < low || it->get<int64_t>() > high)
+        return r.Fail(field + "." + key, "must be a whole number from " + std::to_string(low) +
+                                             " to " + std::to_string(high));
+    out = it->get<int64_t>();
+    return true;
+}
+
+bool ReadAds(Reader& r, const Json& ads, SimulatedAdNetwork::Script& s) {
+    if (!r.Object(ads, "ads") ||
+        !r.Known(ads, "ads",
+                 {"initialize", "delaySeconds", "configuration", "fillRate", "seed",
+                  "loadDelaySeconds", "loadFailures", "loadFailureMessage", "presentFailures",
+                  "presentFailureMessage", "closeAfterSeconds", "rewardSeconds", "paid"}))
+        return false;
+    std::string initialize = "complete", configuration = "accept";
+    constexpr double kLong = 86400;
+    int64_t seed = s.seed, loadFailures = s.loadFailures, presentFailures = s.presentFailures,
+            rewardSeconds = s.rewardSeconds;
+    double close = s.closeAfterSeconds.value_or(-1);
+    if (!r.Text(ads, "ads", "initialize", initialize) || !r.Delay(ads, "ads", s.initDelaySeconds) ||
+        !r.Text(ads, "ads", "configuration", configuration) ||
+        !Number(r, ads, "ads", "fillRate", 0, 1, s.fillRate) ||
+        !Whole(r, ads, "ads", "seed", 0, UINT32_MAX, seed) ||
+        !Number(r, ads, "ads", "loadDelaySeconds", 0, kLong, s.loadDelaySeconds) ||
+        !Whole(r, ads, "ads", "loadFailures", 0, 1000, loadFailures) ||
+        !r.Text(ads, "ads", "loadFailureMessage", s.loadFailureMessage) ||
+        !Whole(r, ads, "ads", "presentFailures", 0, 1000, presentFailures) ||
+        !r.Text(ads, "ads", "presentFailureMessage", s.presentFailureMessage) ||
+        !Number(r, ads, "ads", "closeAfterSeconds", 0, kLong, close) ||
+        !Whole(r, ads, "ads", "rewardSeconds", 0, 3600, rewardSeconds))
+        return false;
+    if (initialize != "complete" && initialize != "never")
+        return r.Fail("ads.initialize", "must be \"complete\" or \"never\"");
+    if (configuration != "accept" && configuration != "refuse")
+        return r.Fail("ads.configuration", "must be \"accept\" or \"refuse\"");
+    s.initializeAnswers = initialize == "complete";
+    s.configurationFails = configuration == "refuse";
+    s.seed = static_cast<uint32_t>(seed);
+    s.loadFailures = static_cast<int>(loadFailures);
+    s.presentFailures = static_cast<int>(presentFailures);
+    s.rewardSeconds = static_cast<int>(rewardSeconds);
+    if (close >= 0) s.closeAfterSeconds = close;
+    if (auto paid = ads.find("paid"); paid != ads.end()) {
+        if (!r.Object(*paid, "ads.paid") ||
+            !r.Known(*paid, "ads.paid", {"valueMicros", "currencyCode", "precision"}))
+            return false;
+        int64_t micros = s.paid.valueMicros;
+        std::string precision = AdPrecisionName(s.paid.precision);
+        if (!Whole(r, *paid, "ads.paid", "valueMicros", 0, INT64_MAX, micros) ||
+            !r.Text(*paid, "ads.paid", "currencyCode", s.paid.currencyCode) ||
+            !r.Text(*paid, "ads.paid", "precision", precision))
+            return false;
+        s.paid.valueMicros = micros;
+        bool found = false;
+        for (AdPrecision p : {AdPrecision::Unknown, AdPrecision::Estimated,
+                              AdPrecision::PublisherProvided, AdPrecision::Precise})
+            if (precision == AdPrecisionName(p)) {
+                s.paid.precision = p;
+                found = true;
+            }
+        if (!found)
+            return r.Fail("ads.paid.precision",
+                          "must be \"Unknown\", \"Estimated\", \"PublisherProvided\" or "
+                          "\"Precise\"");
+    }
+    return true;
+}
+
 }  // namespace
 
 Result<void> ApplyServicesFile(const std::filesystem::path& path, OnlineServices& services,
@@ -64,7 +154,7 @@ Result<void> ApplyServicesFile(const std::filesystem::path& path, OnlineServices
     Json json = Json::parse(text.str(), nullptr, false);
     if (json.is_discarded()) return Error(r.file + ": not a JSON document");
     if (!r.Object(json, "(top)") ||
-        !r.Known(json, "(top)", {"_note", "signIn", "social", "analytics"}))
+        !r.Known(json, "(top)", {"_note", "signIn", "social", "analytics", "ads"}))
         return Error(r.error);
 
     if (auto signIn = json.find("signIn"); signIn != json.end()) {
@@ -161,6 +251,12 @@ Result<void> ApplyServicesFile(const std::filesystem::path& path, OnlineServices
                              "\"");
         }
         if (analytics) analytics->SetDependencyAnswer(check, delay);
+    }
+
+    if (auto section = json.find("ads"); section != json.end()) {
+        SimulatedAdNetwork::Script s = services.simulatedAds().script();
+        if (!ReadAds(r, *section, s)) return Error(r.error);
+        services.simulatedAds().SetScript(std::move(s));
     }
     return {};
 }

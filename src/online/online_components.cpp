@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "online/ads/ads_components.h"
 #include "online/analytics/analytics_event_manager.h"
 #include "online/auth/auth_manager.h"
 #include "online/auth/auth_runtime_context.h"
@@ -66,4 +67,5 @@ void RegisterOnlineComponents(engine::ComponentFactory& factory) {
     factory.Register<NoticeSystemManager>("NoticeSystemManager");
     factory.Register<NoticeDimClickCloser>("NoticeDimClickCloser");
     RegisterMailComponents(factory);
+    OutGame::Ads::RegisterAdsComponents(factory);
 }

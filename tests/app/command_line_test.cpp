@@ -21,6 +21,14 @@ TEST(CommandLineTest, UnderstandsTheRunOptions) {
     ASSERT_EQ(floor.error, "");
     EXPECT_EQ(floor.options.floor, 3);
 
+    auto ads =
+        ParseCommandLine({"--ads-check", "Interstitial", "GameoverInterstitial", "--ads-show"});
+    ASSERT_EQ(ads.error, "");
+    ASSERT_TRUE(ads.options.adsCheck);
+    EXPECT_EQ(ads.options.adsCheck->format, "Interstitial");
+    EXPECT_EQ(ads.options.adsCheck->placement, "GameoverInterstitial");
+    EXPECT_TRUE(ads.options.adsShow);
+
     auto seconds = ParseCommandLine({"--headless", "--seconds", "2.5"});
     ASSERT_EQ(seconds.error, "");
     EXPECT_DOUBLE_EQ(*seconds.options.seconds, 2.5);
@@ -61,6 +69,14 @@ TEST(CommandLineTest, RejectsUnknownAndMalformedOptionsWithAReason) {
         {{"--sign-in", "--scene", "Demo"}, "give --sign-in or --scene, not both"},
         {{"--services"}, "--services needs a file"},
         {{"--services", "s.json"}, "--services scripts the sign-in's services; add --sign-in"},
+        {{"--ads-check", "Rewarded"},
+         "--ads-check needs a format and a placement, e.g. Rewarded ShopMcReroll"},
+        {{"--ads-check", "Video", "ShopMcReroll"},
+         "--ads-check: unknown format 'Video' (Banner, Interstitial, Rewarded)"},
+        {{"--ads-check", "Banner", "Lobby"},
+         "--ads-check: unknown placement 'Lobby' (ShopMcReroll, ShopKarmaReroll, OptionBanner, "
+         "GameoverInterstitial)"},
+        {{"--ads-show"}, "--ads-show shows the checker's ad; add --ads-check"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error);

@@ -1,5 +1,7 @@
 #include "online/init/game_initialization_manager.h"
 
+#include "core/data/prefab_library.h"
+#include "online/ads/ads_manager.h"
 #include "online/analytics/analytics_event_manager.h"
 #include "online/init/facebook_manager.h"
 #include "tests/online/online_fixture.h"
@@ -42,6 +44,9 @@ TEST_F(GameInitializationManagerTest, WithEveryStepOffTheChainCompletesInItsFirs
 
 TEST_F(GameInitializationManagerTest, ASocialSdkThatNeverAnswersTimesOutAndTheChainGoesOn) {
     services.simulatedSocial().SetScript({engine::SimulatedSocialSdk::Outcome::Never, 0, ""});
+    // An ads manager already started, so the ads step ends at once.
+    auto& ads = Add<OutGame::Ads::AdsManager>("AdsManager");
+    ads.CompleteInitialization();
     GameInitializationManager& manager = Make(false, true);
     manager.enableGoogleAdsInit = true;
     Seconds(9.9);
@@ -128,6 +133,51 @@ TEST_F(GameInitializationManagerTest, ASecondManagerDestroysItsOwnObject) {
     engine::Ref<GameInitializationManager> second(&Make(false, false));
     EXPECT_FALSE(second);
     EXPECT_EQ(GameInitializationManager::Instance(), &first);
+}
+
+TEST_F(GameInitializationManagerTest, TheAdsStepMakesTheManagerFromItsTemplateAndWaitsForIt) {
+    OutGame::Ads::AdsManifest manifest = OutGame::Ads::AdsManifest::CreateDefaultRuntimeManifest();
+    PrefabLibrary::Current().Add(engine::ObjectTemplate("AdsManager", [&](engine::GameObject& o) {
+        auto& ads = o.AddComponent<OutGame::Ads::AdsManager>();
+        ads.manifest = &manifest;
+        ads.useTestAds = true;
+    }));
+    GameInitializationManager& manager = Make(false, false);
+    manager.enableGoogleAdsInit = true;
+    manager.adsManagerPrefab = "AdsManager";
+    Frames(2);
+    ASSERT_TRUE(OutGame::Ads::AdsManager::Instance());
+    EXPECT_FALSE(manager.IsInitializationComplete());  // the network answers after 0.1 s
+    Seconds(0.3);
+    EXPECT_TRUE(manager.IsInitializationComplete());
+    EXPECT_TRUE(manager.IsGoogleAdsInitialized());
+    EXPECT_EQ(statuses, (std::vector<Status>{Status::InitializingGoogleAds, Status::Completed}));
+}
+
+TEST_F(GameInitializationManagerTest, AnAdsManagerWithoutAManifestTimesTheStepOut) {
+    GameInitializationManager& manager = Make(false, false);
+    manager.enableGoogleAdsInit = true;
+    Seconds(4.9);
+    EXPECT_FALSE(manager.IsInitializationComplete());
+    Seconds(0.2);
+    EXPECT_TRUE(manager.IsInitializationComplete());
+    EXPECT_FALSE(manager.IsGoogleAdsInitialized());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[AdsManager] InitializeSdk aborted. Manifest is null."));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[GameInit] Google Ads initialization timeout or failed."));
+}
+
+TEST_F(GameInitializationManagerTest, AMissingAdsTemplateFailsTheStepAtOnce) {
+    GameInitializationManager& manager = Make(false, false);
+    manager.enableGoogleAdsInit = true;
+    manager.adsManagerPrefab = "NoSuchTemplate";
+    Frames(1);
+    EXPECT_TRUE(manager.IsInitializationComplete());
+    EXPECT_FALSE(manager.IsGoogleAdsInitialized());
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "[GameInit] Failed to ensure AdsManager: no template named 'NoSuchTemplate'"));
 }
 
 }  // namespace

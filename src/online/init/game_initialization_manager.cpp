@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/data/prefab_library.h"
 #include "core/save/cloud_backend.h"
 #include "engine/backend/backend.h"
 #include "engine/core/application.h"
@@ -11,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/online/online_services.h"
 #include "engine/util/log.h"
+#include "online/ads/ads_manager.h"
 #include "online/analytics/analytics_event_manager.h"
 #include "online/init/facebook_manager.h"
 
@@ -242,16 +244,52 @@ engine::Routine GameInitializationManager::InitializeFacebookRoutine() {
     }
 }
 
-bool GameInitializationManager::EnsureAdsManager() {
-    return false;
+engine::Result<void> GameInitializationManager::EnsureAdsManager() {
+    using OutGame::Ads::AdsManager;
+    if (AdsManager::Instance()) return {};
+    engine::Runtime& runtime = engine::Runtime::Current();
+    if (!adsManagerPrefab.empty()) {
+        const engine::ObjectTemplate* prefab = PrefabLibrary::Current().Find(adsManagerPrefab);
+        if (!prefab) return engine::Error("no template named '" + adsManagerPrefab + "'");
+        runtime.Instantiate(*prefab, {0, 0, 0});
+    } else {
+        runtime.CreateGameObject("AdsManager").AddComponent<AdsManager>();
+    }
+    return {};
 }
 
 engine::Routine GameInitializationManager::InitializeGoogleAdsRoutine() {
+    using OutGame::Ads::AdsManager;
     UpdateStatus(InitializationStatus::InitializingGoogleAds);
-    if (!EnsureAdsManager()) {
+    if (auto ensured = EnsureAdsManager(); !ensured) {
+        LogError("Failed to ensure AdsManager: " + ensured.error().message);
+        co_return;
+    }
+    engine::Ref<AdsManager> ads(AdsManager::Instance());
+    if (!ads) {
         LogError("AdsManager instance not found after creation.");
         co_return;
     }
+    if (ads->IsInitialized()) {
+        isGoogleAdsInitialized_ = true;
+        co_return;
+    }
+    auto completed = std::make_shared<bool>(false);
+    ads->InitializeSdk([completed] { *completed = true; });
+    float elapsed = 0;
+    while (true) {
+        co_await engine::NextFrame();
+        elapsed += engine::Time::deltaTime();
+        if (ads && ads->IsInitialized()) break;
+        if (*completed || elapsed >= kGoogleAdsLimitSeconds) break;
+    }
+    if (!ads) {
+        LogError("AdsManager instance became null during initialization.");
+        co_return;
+    }
+    // The callback alone does not make the step succeed.
+    isGoogleAdsInitialized_ = ads->IsInitialized();
+    if (!isGoogleAdsInitialized_) LogError("Google Ads initialization timeout or failed.");
 }
 
 engine::Task<bool> GameInitializationManager::WaitForFirebaseInitialization(float timeoutSeconds) {

@@ -7,6 +7,7 @@
 #include "engine/core/task.h"
 #include "engine/util/delegate.h"
 #include "engine/util/json_record.h"
+#include "engine/util/result.h"
 
 // Starts the outside services one after another when the app launches: the backend, the
 // analytics and crash-reporting SDK, the social platform's SDK and the ads SDK. A step that
@@ -37,6 +38,8 @@ class GameInitializationManager : public engine::Component {
     bool waitForFirebaseCompletion = true;
     bool enableFacebookInit = true;
     bool enableGoogleAdsInit = true;
+    // The template instantiated when no ads manager exists (by name in the template library).
+    std::string adsManagerPrefab;
     bool enableCloudServicesInit = false;
     bool enableDebugLogs = true;
 
@@ -48,7 +51,7 @@ class GameInitializationManager : public engine::Component {
     InitializationStatus currentStatus() const { return currentStatus_; }
 
     TESSERA_FIELDS(enableFirebaseInit, waitForFirebaseCompletion, enableFacebookInit,
-                   enableGoogleAdsInit, enableCloudServicesInit, enableDebugLogs)
+                   enableGoogleAdsInit, adsManagerPrefab, enableCloudServicesInit, enableDebugLogs)
 
     engine::Delegate<void()> OnInitializationComplete;
     engine::Delegate<void(InitializationStatus)> OnStatusChanged;
@@ -60,8 +63,9 @@ class GameInitializationManager : public engine::Component {
     engine::Routine InitializeGoogleAdsRoutine();
 
     void UpdateStatus(InitializationStatus status);
-    // True when the ads manager exists afterwards; no ads manager is built in this version.
-    bool EnsureAdsManager();
+    // Finds or makes the ads manager: from `adsManagerPrefab` when set, else a bare one. An
+    // error when the template is missing.
+    engine::Result<void> EnsureAdsManager();
     // Waits frame by frame, in steps of 0.1 s of unscaled time, for the analytics step; the
     // answer is whether it succeeded. The main thread never sleeps.
     engine::Task<bool> WaitForFirebaseInitialization(float timeoutSeconds);

@@ -71,6 +71,10 @@ class PlayerLobbyBootTest : public ::testing::Test {
         for (const char* name : {"NPCShopPopupUI", "ShopPopupController", "ShopSlotUI",
                                  "CharacterSelectPopupUI", "CharacterSelectUIController"})
             factory.Register<PresentationStandIn>(name);
+        // The ads' controllers, of the online layer.
+        for (const char* name : {"RewardedAdController", "InterstitialAdController",
+                                 "BannerAdController", "BannerWhileVisible"})
+            factory.Register<PresentationStandIn>(name);
         for (const char* name : {"KarmaShopPopup", "KarmaUIController", "KarmaGaugeUIController",
                                  "QuestPopupUI", "QuestUIController"})
             factory.Register<PresentationStandIn>(name);

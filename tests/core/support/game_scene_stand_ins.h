@@ -79,7 +79,11 @@ inline void RegisterGameSceneStandIns(engine::ComponentFactory& factory) {
                              "ShopPopupController",
                              "ShopSlotUI",
                              "CharacterSelectPopupUI",
-                             "CharacterSelectUIController"})
+                             "CharacterSelectUIController",
+                             "RewardedAdController",
+                             "InterstitialAdController",
+                             "BannerAdController",
+                             "BannerWhileVisible"})
         factory.Register<WorldStandIn>(name);
     factory.Register<CombatContentStandIn>("CombatContentLoader");
 }

@@ -68,6 +68,25 @@ TEST_F(ServicesScriptTest, ACountedOutcomeAnswersThatManySignInsAndThenTheySucce
     EXPECT_EQ(answers[2].Get().kind, SignInAnswer::Kind::Success);
 }
 
+TEST_F(ServicesScriptTest, ScriptsTheAdNetwork) {
+    ASSERT_TRUE(Apply(R"({"ads": {"fillRate": 0, "seed": 9, "loadDelaySeconds": 2,
+                                  "presentFailures": 1, "closeAfterSeconds": 3,
+                                  "configuration": "refuse",
+                                  "paid": {"valueMicros": 2500, "currencyCode": "KRW",
+                                           "precision": "Precise"}}})"));
+    const SimulatedAdNetwork::Script& s = services.simulatedAds().script();
+    EXPECT_EQ(s.fillRate, 0);
+    EXPECT_EQ(s.seed, 9u);
+    EXPECT_EQ(s.loadDelaySeconds, 2);
+    EXPECT_EQ(s.presentFailures, 1);
+    EXPECT_EQ(s.closeAfterSeconds, 3);
+    EXPECT_TRUE(s.configurationFails);
+    EXPECT_EQ(s.paid.valueMicros, 2500);
+    EXPECT_EQ(s.paid.currencyCode, "KRW");
+    EXPECT_EQ(s.paid.precision, AdPrecision::Precise);
+    EXPECT_TRUE(s.initializeAnswers);  // unscripted fields keep their values
+}
+
 TEST_F(ServicesScriptTest, ProblemsNameTheFileAndTheField) {
     struct Case {
         const char* text;
@@ -75,7 +94,12 @@ TEST_F(ServicesScriptTest, ProblemsNameTheFileAndTheField) {
     };
     const Case cases[] = {
         {"[", "not a JSON document"},
-        {R"({"ads": {}})", "(top).ads: unknown field"},
+        {R"({"mail": {}})", "(top).mail: unknown field"},
+        {R"({"ads": {"fillRate": 1.5}})", "ads.fillRate: must be a number from 0 to 1"},
+        {R"({"ads": {"initialize": "later"}})", "ads.initialize: must be"},
+        {R"({"ads": {"loadFailures": -1}})", "ads.loadFailures: must be a whole number"},
+        {R"({"ads": {"paid": {"precision": "Exact"}}})", "ads.paid.precision: must be"},
+        {R"({"ads": {"banner": true}})", "ads.banner: unknown field"},
         {R"({"signIn": {"Steam": {}}})", "signIn.Steam: unknown provider"},
         {R"({"signIn": {"Guest": {"outcome": "maybe"}}})", "signIn.Guest.outcome: must be"},
         {R"({"signIn": {"Guest": {"delaySeconds": -1}}})", "signIn.Guest.delaySeconds: must be"},

@@ -58,9 +58,11 @@ class SettingsTest : public audio_testing::AudioTest {
         PrefabLibrary& prefabs = runtime.Service<PrefabLibrary>();
         RegisterPresentationComponents(prefabs.factory());
         // The online layer's kinds in the shipped layouts (the notice popup, the mailbox's popup
-        // and rows) are not linked here: they stand in as components that do nothing.
+        // and rows, the settings popup's banner) are not linked here: they stand in as
+        // components that do nothing.
         struct OnlineStandIn : engine::Component {};
-        for (const char* name : {"NoticeView", "NoticeSystemManager", "PostPopupUI", "MailItemUI"})
+        for (const char* name : {"NoticeView", "NoticeSystemManager", "PostPopupUI", "MailItemUI",
+                                 "BannerAdController", "BannerWhileVisible"})
             prefabs.factory().Register<OnlineStandIn>(name);
         report.Append(prefabs.LoadFolder(data, "presentation/ui"));
         EXPECT_FALSE(report.HasErrors()) << report.errors.front();

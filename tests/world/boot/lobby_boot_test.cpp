@@ -65,6 +65,10 @@ class LobbyBootTest : public ::testing::Test {
         for (const char* name : {"NPCShopPopupUI", "ShopPopupController", "ShopSlotUI",
                                  "CharacterSelectPopupUI", "CharacterSelectUIController"})
             factory.Register<PresentationStandIn>(name);
+        // The ads' controllers, of the online layer.
+        for (const char* name : {"RewardedAdController", "InterstitialAdController",
+                                 "BannerAdController", "BannerWhileVisible"})
+            factory.Register<PresentationStandIn>(name);
         // The combat layer is not linked here either: no player is spawned.
         struct CombatStandIn : engine::Component {};
         factory.Register<CombatStandIn>("CombatContentLoader");
