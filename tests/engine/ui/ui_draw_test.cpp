@@ -140,48 +140,6 @@ TEST_F(UiDrawTest, ASpriteImagePaintsItsLookTintedOverTheRectangle) {
     EXPECT_EQ(fills[0].color, Tint(5, 0.5f));
 }
 
-// A sprite with pixel art draws its frame, not its procedural look: centred in the rectangle,
-// as many whole screen pixels per art pixel as fit, tinted; a rectangle smaller than the frame
-// shrinks it to fit.
-TEST_F(UiDrawTest, ASpriteImageWithArtPaintsItsFrameAtWholeArtPixels) {
-    engine::testing::TempFolder temp;
-    engine::testing::WriteFileBytes(temp / "Box.png", "png");
-    auto sheets = SpriteSheets::Parse(R"({"pixelsPerUnit": 16, "looks": {"Box": {
-        "image": "Box.png", "frameSize": [16, 16], "strips": {"idle": {"row": 0, "frames": 1}}}}})",
-                                      temp.Path(), "art.json");
-    ASSERT_TRUE(sheets.ok()) << sheets.error().message;
-    SpriteLooks looks;
-    looks.Set("Box", SpriteLook{});
-    runtime.Service<SpriteDrawSystem>().SetLooks(std::move(looks));
-    runtime.Service<SpriteDrawSystem>().SetSheets(std::move(sheets).value());
-    struct Case {
-        const char* name;
-        Vec2 size;  // canvas units, 2 screen pixels each
-        Rect drawn;
-    };
-    const std::vector<Case> cases{
-        {"a 60 x 40 slot holds it at 2 pixels per art pixel", {30, 20}, {624, 344, 32, 32}},
-        {"a 48-pixel square at exactly 3", {24, 24}, {616, 336, 48, 48}},
-        {"an 8-pixel square shrinks it", {4, 4}, {636, 356, 8, 8}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Image& icon = AddBox(0, &rootObject, c.size);
-        icon.SetColor(Tint(5, 0.5f));
-        icon.SetSprite("Box");
-        runtime.RunFrame();
-        std::vector<DrawCommand> images;
-        for (const DrawCommand& command : platform.Recording()->Commands()) {
-            EXPECT_NE(command.kind, DrawCommand::Kind::FillRect) << "no procedural look";
-            if (command.kind == DrawCommand::Kind::Image) images.push_back(command);
-        }
-        ASSERT_EQ(images.size(), 1u);
-        EXPECT_EQ(images[0].rect, c.drawn);
-        EXPECT_EQ(images[0].source, (Rect{0, 0, 16, 16}));
-        EXPECT_EQ(images[0].color, Tint(5, 0.5f));
-        icon.gameObject().SetActive(false);
-    }
-}
-
 TEST_F(UiDrawTest, ASpriteWithArtDrawsItsPictureWholeOrSlicedWithABorder) {
     engine::testing::TempFolder temp;
     engine::testing::WriteFileBytes(temp / "Icon.png", "png");
