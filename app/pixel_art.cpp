@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "combat/player/charge_bar_controller.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl/sdl_offscreen_renderer.h"
 #include "engine/render/sheet_painter.h"
@@ -14,6 +15,7 @@
 #include "engine/util/json_record.h"
 #include "engine/util/log.h"
 #include "engine/util/read_file.h"
+#include "world/room/spawn_marker_overlay.h"
 
 namespace tessera {
 
@@ -66,6 +68,11 @@ std::vector<std::string> SpriteNamesInContent(const std::filesystem::path& conte
         auto json = engine::ParseJson(text.value());
         if (json) CollectSprites(json.value(), names);
     }
+    // Looks the code draws by name without any content file naming them.
+    for (const char* name :
+         {SpawnMarkerOverlay::kPlayerSpawnSprite, SpawnMarkerOverlay::kEnemySpawnSprite,
+          ChargeBarController::kBackSprite, ChargeBarController::kFillSprite})
+        names.insert(name);
     return {names.begin(), names.end()};
 }
 

@@ -15,7 +15,8 @@ namespace tessera {
 std::filesystem::path ArtFolder();
 
 // Every sprite name the content files under `contentRoot` give a "sprite", "itemIcon",
-// "icon" or "...Sprite" field, sorted, once each: the looks a player can meet.
+// "icon" or "...Sprite" field, and the few the code draws by name (spawn marks, the charge
+// bar), sorted, once each: the looks a player can meet.
 std::vector<std::string> SpriteNamesInContent(const std::filesystem::path& contentRoot);
 
 // Hands the sheets of `artFolder` to the sprite pass, then warns once, by name, of every

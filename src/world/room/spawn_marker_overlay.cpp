@@ -28,8 +28,8 @@ void SpawnMarkerOverlay::Draw(const engine::DrawContext& context) {
     if (!enabled) return;
     for (RoomController* room : rooms_) {
         if (!room->activated()) continue;
-        const engine::SpriteLook& player = context.system.ResolveLook("Marker_PlayerSpawn");
-        const engine::SpriteLook& enemy = context.system.ResolveLook("Marker_EnemySpawn");
+        const engine::SpriteLook& player = context.system.ResolveLook(kPlayerSpawnSprite);
+        const engine::SpriteLook& enemy = context.system.ResolveLook(kEnemySpawnSprite);
         for (const CharacterSpawnData& spawn : room->PlayerSpawnDatas)
             engine::SpriteRenderer::DrawStill(context, player, spawn.SpawnPos, {1, 1},
                                               engine::Color::White());

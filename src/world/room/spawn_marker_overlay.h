@@ -27,6 +27,9 @@ class SpawnMarkerOverlay : public engine::RuntimeService {
 
     bool enabled = true;
 
+    static constexpr const char* kPlayerSpawnSprite = "Marker_PlayerSpawn";
+    static constexpr const char* kEnemySpawnSprite = "Marker_EnemySpawn";
+
   private:
     void Draw(const engine::DrawContext& context);
 
