@@ -242,13 +242,15 @@ int RunApp(const AppOptions& options) {
                                             ? LinearChapterManager::SeedSource::ClockAndIdentity
                                             : LinearChapterManager::SeedSource::EngineRandom);
 
-    TemporaryFolder scratch;
+    // Made only when the run keeps no folder: a run killed before its exit would leave it.
+    std::optional<TemporaryFolder> scratch;
+    if (!options.dataDir && !windowed) scratch.emplace();
     std::filesystem::path dataDir = options.dataDir ? *options.dataDir
                                     : windowed      ? engine::DefaultDataFolderPath()
-                                                    : scratch.path();
+                                                    : scratch->path();
     // The run's own folder goes at exit: its saves need no syncs to survive a power loss.
     std::optional<engine::ScratchFolderMark> scratchMark;
-    if (!options.dataDir && !windowed) scratchMark.emplace(scratch.path());
+    if (scratch) scratchMark.emplace(scratch->path());
     engine::Application::Configure(dataDir);
 
     int exitCode = 0;
