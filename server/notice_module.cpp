@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/util/log.h"
+#include "server/module_arguments.h"
 
 namespace server {
 
@@ -13,18 +14,6 @@ using engine::Log;
 using engine::Result;
 
 namespace {
-
-Result<std::string> TextArgument(const Json& args, const char* field) {
-    if (!args.is_object()) return std::string();
-    auto it = args.find(field);
-    if (it == args.end() || it->is_null()) return std::string();
-    if (!it->is_string()) {
-        return Error(Log::Concat(kGetNotices, ": argument '", field, "' must be text, got ",
-                                 engine::JsonTypeName(*it)),
-                     ErrorKind::InvalidArgument);
-    }
-    return it->get<std::string>();
-}
 
 // "ko-KR" -> "ko"; a code without a second part is its own first part.
 std::string_view FirstPart(std::string_view code) {
@@ -109,11 +98,11 @@ Result<Json> NoticeModule::GetNotices(const std::string& playerId, const Json& a
     if (playerId.empty())
         return Error(Log::Concat(kGetNotices, ": only signed-in players read notices"),
                      ErrorKind::InvalidArgument);
-    Result<std::string> platform = TextArgument(args, "platform");
+    Result<std::string> platform = OptionalTextArgument(args, "platform", kGetNotices);
     if (!platform) return platform.error();
-    Result<std::string> version = TextArgument(args, "version");
+    Result<std::string> version = OptionalTextArgument(args, "version", kGetNotices);
     if (!version) return version.error();
-    Result<std::string> language = TextArgument(args, "language");
+    Result<std::string> language = OptionalTextArgument(args, "language", kGetNotices);
     if (!language) return language.error();
 
     Result<std::vector<std::string>> records =

@@ -11,6 +11,7 @@
 #include "engine/util/log.h"
 #include "engine/util/random_token.h"
 #include "engine/util/utc_time.h"
+#include "server/module_arguments.h"
 
 namespace server {
 
@@ -24,17 +25,6 @@ namespace {
 
 Error BadArgument(std::string message) {
     return Error(Log::Concat(kPutSnapshot, ": ", message), ErrorKind::InvalidArgument);
-}
-
-// A text argument: absent and null read as empty, any other type is refused.
-Result<std::string> OptionalText(const Json& args, const char* field) {
-    auto it = args.find(field);
-    if (it == args.end() || it->is_null()) return std::string();
-    if (!it->is_string()) {
-        return BadArgument(
-            Log::Concat("argument '", field, "' must be text, got ", engine::JsonTypeName(*it)));
-    }
-    return it->get<std::string>();
 }
 
 // An integer of the document that fits the 32-bit field it summarises, else the fallback.
@@ -113,7 +103,7 @@ Result<Json> SaveModule::PutSnapshot(const std::string& playerId, const Json& ar
         return BadArgument(Log::Concat("argument 'json' must hold a JSON object, got ",
                                        engine::JsonTypeName(document.value())));
     }
-    Result<std::string> updatedAt = OptionalText(args, "metaUpdatedAtUtc");
+    Result<std::string> updatedAt = OptionalTextArgument(args, "metaUpdatedAtUtc", kPutSnapshot);
     if (!updatedAt) return updatedAt.error();
     // A summary time of another shape would later be ordered by its spelling on every device.
     if (!updatedAt.value().empty() && !engine::ParseUtcRoundTrip(updatedAt.value()))
@@ -121,7 +111,7 @@ Result<Json> SaveModule::PutSnapshot(const std::string& playerId, const Json& ar
             "argument 'metaUpdatedAtUtc' must be a UTC time such as "
             "\"2026-01-02T03:04:05.0000000Z\", got \"" +
             updatedAt.value() + "\"");
-    Result<std::string> sentTag = OptionalText(args, "etag");
+    Result<std::string> sentTag = OptionalTextArgument(args, "etag", kPutSnapshot);
     if (!sentTag) return sentTag.error();
 
     Result<std::optional<std::string>> storedTag = StoredTag(playerId);
